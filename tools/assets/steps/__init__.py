@@ -1,0 +1,1 @@
+"""One module a kind of asset, each with a `build(workshop)`."""
