@@ -1,0 +1,27 @@
+// What the track pays, and where.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/Geometry.h"
+
+namespace fennimore {
+
+bool isAtCoinGate(Vec2 position, Vec2 gate);
+
+struct PayoutBonuses {
+    bool doubleCoinForever = false;
+    bool rainbow = false;
+};
+
+/// For one pass of a car through the coin gate.
+std::uint64_t gatePayout(std::uint64_t scorePerSecond, int level, PayoutBonuses bonuses);
+
+/// For each of the money truck's payments, by the number of car levels invented in the stage.
+std::uint64_t truckPayout(int levelsOpened);
+
+/// A payout is credited in fifths, so that the counter rolls. The last one carries the remainder.
+std::array<std::uint64_t, 5> instalments(std::uint64_t amount);
+
+}  // namespace fennimore
