@@ -1,0 +1,68 @@
+"""The game's configuration, from the table of cars and the curves of assets/config/economy.toml."""
+
+import plistlib
+import tomllib
+from itertools import pairwise
+
+from car_table import LEVELS, STAGES, read_cars
+from workshop import SOURCES, SourceError
+
+# The most that a point of score can earn in a second: ten lanes, the best track, the gate's double
+# pay, double coins and the rainbow, each time the gate is ready again.
+BEST_TRACK_FACTOR = 4
+BEST_YIELD = 10 * BEST_TRACK_FACTOR * 2 * 2 * 2 / 1.3
+THREE_DAYS = 3 * 24 * 60 * 60
+LAST_COIN_ACHIEVEMENT = 171_780_000_000_000_000
+STARTING_COINS = 500
+STEEPEST_GROWTH = 2.5
+
+
+def on_curve(curve, level):
+    for (low, start), (high, end) in pairwise(sorted((int(at), value) for at, value in curve.items())):
+        if low <= level <= high:
+            return start * (end / start) ** ((level - low) / (high - low))
+    raise SourceError(f"economy.toml: a curve does not reach level {level}")
+
+
+def tidy(amount):
+    """To three significant digits."""
+    return round(float(f"{amount:.3g}"))
+
+
+def entry(car, economy):
+    stage = economy["stages"][str(car.stage)]
+    return {
+        "Name": car.name,
+        "Price": tidy(on_curve(economy["price"], car.level) * stage["price_factor"]),
+        "Score": tidy(on_curve(economy["score"], car.level)),
+        "Speed": round(on_curve(stage["speed"], car.level)),
+        "CarLight": car.flame,
+        "EarningPercentage": 100 * car.level // LEVELS[-1],
+    }
+
+
+def check(stage, entries):
+    best_earnings = entries[-1]["Score"] * BEST_YIELD * THREE_DAYS
+    rules = {
+        "speeds must be above 2 and at most 100": all(2 < car["Speed"] <= 100 for car in entries),
+        "prices and scores must grow, and smoothly": all(
+            lower[key] < higher[key] <= lower[key] * STEEPEST_GROWTH
+            for lower, higher in pairwise(entries) for key in ("Price", "Score")),
+        "the starting coins must buy the first car": entries[0]["Price"] <= STARTING_COINS,
+        "three days of the best earnings must fit 64 bits": best_earnings < 2**64,
+        "three days of the best earnings must reach the last achievement": best_earnings >= LAST_COIN_ACHIEVEMENT,
+    }
+    for rule, holds in rules.items():
+        if not holds:
+            raise SourceError(f"economy.toml: stage {stage}: {rule}")
+
+
+def build(workshop):
+    economy = tomllib.loads((SOURCES / "config/economy.toml").read_text())
+    cars = read_cars()
+    root = {}
+    for stage in STAGES:
+        entries = {f"Car{car.level}": entry(car, economy) for car in cars if car.stage == stage}
+        check(stage, list(entries.values()))
+        root[f"CarPlayArea{stage}"] = entries
+    workshop.write("DuvessaConfig.plist", plistlib.dumps(root, sort_keys=False))
