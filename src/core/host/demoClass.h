@@ -1,0 +1,85 @@
+// Everything the game asks of its host. A host may lack any method: the call is then skipped and gives
+// false, 0 or nothing. Answers that come later arrive through HostCallbacks.h.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace fennimore {
+
+class demoClass {
+public:
+    demoClass() = delete;
+
+    // Adverts
+    static void ShowFullScreenAd();
+    static void Show_Banner();
+    static void Hide_Banner();
+    static void Show_Small_Ad();
+    static void Hide_Small_Ad();
+    static bool Is_Small_Ad_Loaded();
+    static void ShowAdColonyAd();
+    static bool isAdcolonyAdAvailable();
+
+    // Rewarded videos: the host's reward sets the saved flag named here; see also `takeReward`.
+    static void showVideoAd(std::string_view rewardKey);
+    static bool isItemUnlock(std::string_view rewardKey);
+    static bool checkInApp(std::string_view rewardKey) { return isItemUnlock(rewardKey); }
+
+    // Cross-promotion
+    static void QvpPromotion_ShowMoreButton();
+    static void QvpPromotion_HideMoreButton();
+    static void QvpPromotion_ShowHomeScreenPopup(bool show);
+    /// Only while the ads settings allow the more-games page.
+    static void showMoreAppWeb(std::string_view url);
+    static void MoreAppBTNOnClickListener(bool);
+
+    // The games service
+    static void signIn();
+    static void signOut();
+    static void submitScore(int score, std::string_view leaderboardId);
+    static void showLeaderboard(std::string_view leaderboardId);
+
+    // The app and privacy
+    static bool isNewVersionOfAppInstalled();
+    static bool IsShowRevokeConsent();
+    static void RevokeConsent();
+    static void rateThisApp();
+    static void My_LanguageCodeIs(int code);
+    static void getInstance();
+    static void notifyResumed();
+
+    // Media, the view and sharing
+    static float GetSoundDuration(std::string_view path);
+    static void setMultiTouchOn(bool on);
+    static void saveToGallry(std::string_view path);
+    static void Open_Share_Sheet();
+    static void OpenCamera();
+    /// Squeezes the running scene to leave room for a banner.
+    static void ScaleMyView_Global();
+
+    // Places for features that no host is asked for in this version.
+    static void showBannerAd() {}
+    static void hideBannerAd() {}
+    static void loadBannerAdsWhenNeeded() {}
+    static void loadAppOpenAds() {}
+    static void showAppOpenAds() {}
+    static void SetAppOpenAdsNeedToDisplay(float /*seconds*/) {}
+    static void Initialize_AdmobBanner() {}
+    static bool isAdVisible() { return false; }
+    static void ConfigureAdColony() {}
+    static bool isValidForAdColonyAd() { return false; }
+    static void LoadQvpPromotion() {}
+    static void showNotification(std::string_view /*text*/) {}
+    static bool CheckInternetConnection() { return false; }
+    static bool isGameAvailable(std::string_view /*packageName*/) { return false; }
+    static std::string addPath() { return {}; }
+    static void CloseCamera() {}
+    static void StartAnimation() {}
+    static void StopAnimation() {}
+};
+
+/// For a requester's per-frame step: true once for each reward that has arrived, whose flag it clears.
+bool takeReward(std::string_view rewardKey);
+
+}  // namespace fennimore
