@@ -1,0 +1,61 @@
+"""The language picker's flags and captions, in the picker's order."""
+
+
+def bands(*colours, upright=False):
+    """Equal stripes over the 140 x 96 cloth."""
+    step = (140 if upright else 96) / len(colours)
+    shape = 'x="{}" width="140" height="96"' if upright else 'y="{}" width="140" height="96"'
+    return "".join(f'<rect {shape.format(i * step)} fill="{colour}"/>' for i, colour in enumerate(colours))
+
+
+BRITAIN = bands("#2446a8") + """<g fill="none">
+  <path d="M0 0 140 96M140 0 0 96" stroke="#fff" stroke-width="19"/>
+  <path d="M0 0 140 96M140 0 0 96" stroke="#e8293f" stroke-width="7"/>
+  <path d="M70 0V96M0 48H140" stroke="#fff" stroke-width="31"/>
+  <path d="M70 0V96M0 48H140" stroke="#e8293f" stroke-width="18"/></g>"""
+PORTUGAL = bands("#12904a", "#12904a", "#e8293f", "#e8293f", "#e8293f", upright=True) + """
+  <g fill="none" stroke="#ffd21e" stroke-width="4"><circle cx="56" cy="48" r="23"/>
+  <path d="M56 25V71M33 48H79M37 36 75 60M37 60 75 36" stroke-width="3"/></g>
+  <path d="M44 34H68V52A12 12 0 0 1 44 52Z" fill="#e8293f" stroke="#fff" stroke-width="2"/>
+  <path d="M49 39H63V52A7 7 0 0 1 49 52Z" fill="#fff"/>
+  <path d="M56 43V54M52 48H60" stroke="#2446a8" stroke-width="3"/>"""
+SPAIN = bands("#e8293f", "#ffcd1e", "#ffcd1e", "#e8293f") + """
+  <path d="M33 41H55V56A11 10 0 0 1 33 56Z" fill="#fff6dc" stroke="#a8501a" stroke-width="2"/>
+  <path d="M33 41H44V53H33ZM44 53H55Q55 66 44 66ZM35 37 33 30 39 33 44 28 49 33 55 30 53 37Z" fill="#d0243a"/>
+  <path d="M26 41V64M62 41V64" stroke="#a8501a" stroke-width="4"/>"""
+TURKEY = bands("#e8293f") + """
+  <circle cx="54" cy="48" r="25" fill="#fff"/><circle cx="61" cy="48" r="20" fill="#e8293f"/>
+  <path d="M71 48 94 40 80 60V36L94 56Z" fill="#fff"/>"""
+
+LANGUAGES = [
+    ("English", BRITAIN),
+    ("Deutsch", bands("#26222e", "#e8293f", "#ffcd1e")),
+    ("Français", bands("#2446a8", "#fff", "#e8293f", upright=True)),
+    ("Português", PORTUGAL),
+    ("Español", SPAIN),
+    ("Italiano", bands("#12a455", "#fff", "#e8293f", upright=True)),
+    ("Türkçe", TURKEY),
+    ("Русский", bands("#fff", "#2455c8", "#e8293f")),
+]
+
+
+def flag(cloth):
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="156" height="114">
+      <clipPath id="cloth"><rect width="140" height="96" rx="16"/></clipPath>
+      <rect x="2" y="2" width="152" height="110" rx="23" fill="url(#chrome)" stroke="#1b1633" stroke-width="4"/>
+      <g transform="translate(8 8)">
+        <g clip-path="url(#cloth)">{cloth}<path d="M0 0H140V26Q60 26 0 52Z" fill="#fff" opacity=".16"/></g>
+        <rect width="140" height="96" rx="16" fill="none" stroke="#1b1633" stroke-width="2.5"/>
+      </g></svg>"""
+
+
+def caption(name):
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="190" height="44" data-use="file">
+      <text x="95" y="33" text-anchor="middle" font-family="Comfortaa" font-weight="bold" font-size="29"
+            fill="#fff" stroke="#1b1633" stroke-width="7" paint-order="stroke">{name}</text></svg>"""
+
+
+def pictures():
+    for number, (name, cloth) in enumerate(LANGUAGES, start=1):
+        yield f"LS_Flag_{number}.png", flag(cloth)
+        yield f"Lang_FlagText_{number}.png", caption(name)
