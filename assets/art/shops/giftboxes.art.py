@@ -11,6 +11,11 @@ SILVER = {"paper": "#c9d3ee", "ribbon": "#35a8ff", "light": "#d6f6ff"}
 PRIZES = {
     "GiftShopCoin": "shop-coins",
     "GiftShopDiamond": "shop-diamonds",
+    "GiftShopoil": "oilCan",
+    "GiftShopmagnet": "magnet",
+    "GiftShopspeed2X": "speed2x",
+    "GiftShoprainbow": "rainbow",
+    "GiftShopcoin-truck": "moneyTruck",
 }
 
 
@@ -64,4 +69,4 @@ def pictures():
     for name, svg in boxes:
         yield f"GiftShop{name}.png", svg
     for name, motif in PRIZES.items():
-        yield f"{name}.png", layer(210, 280, f'<use href="#{motif}" filter="url(#drop)"/>', "translate(14 -56) scale(1.15)")
+        yield f"{name}.png", layer(210, 280, f'<use href="#{motif}" filter="url(#drop)"/>', "translate(14 -56) scale(1.2)")
