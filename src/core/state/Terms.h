@@ -1,0 +1,28 @@
+// The game's measures and the kinds of things it counts. Stages, car levels, blocks and lanes are
+// numbered from 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace fennimore {
+
+using Coins = std::uint64_t;
+
+inline constexpr int kStageCount = 3;
+inline constexpr int kCarLevelCount = 50;
+inline constexpr int kParkingBlockCount = 12;
+inline constexpr int kLaneCount = 10;
+/// The track slot after the lanes.
+inline constexpr int kMoneyTruckSlot = 11;
+
+/// The language id under which the texts appear as written.
+inline constexpr int kEnglish = 13;
+
+/// The numbers are part of the saved keys.
+enum class Booster { Oil = 1, Magnet, Speed2X, Rainbow, MoneyTruck };
+
+inline constexpr std::array kBoosters{Booster::Oil, Booster::Magnet, Booster::Speed2X, Booster::Rainbow,
+                                      Booster::MoneyTruck};
+
+}  // namespace fennimore
