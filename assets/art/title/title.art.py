@@ -1,0 +1,74 @@
+"""The title's backdrop, badge, start lights and logos, and the splash that is made of the same."""
+
+import math
+
+from scenery import scenery
+
+# The line under the logo, by language number.
+TAGLINES = {13: "Merge &amp; Race", 19: "Kombinieren &amp; Rasen", 10: "Fusionne et fonce", 34: "Junte e acelere",
+            54: "Fusiona y corre", 25: "Unisci e corri", 24: "Birleştir ve Yarış", 29: "Объединяй и гоняй"}
+ENGLISH = 13
+BULBS = 24
+LAMPS = [(-54, "#ff4f6b"), (0, "#ffd23c"), (54, "#3fe06b")]
+# Which lamps burn in each frame of the start lights.
+LIGHT_FRAMES = [LAMPS[:1], LAMPS[:2], LAMPS, LAMPS[1:]]
+
+
+def svg(width, height, body, attributes=""):
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" {attributes}>{body}</svg>'
+
+
+def at(x, y, body, more=""):
+    return f'<g transform="translate({x} {y}) {more}">{body}</g>'
+
+
+def badge(phase):
+    """Every other bulb of the rim burns; `phase` says which."""
+    parts = ['<use href="#badge"/>']
+    for i in range(BULBS):
+        angle = 2 * math.pi * i / BULBS
+        place = f'cx="{149 * math.cos(angle):.1f}" cy="{149 * math.sin(angle):.1f}"'
+        lit = i % 2 == phase
+        parts.append(f'<circle {place} r="7" fill="{"#fff" if lit else "#e88a14"}" stroke="#a8560a" stroke-width="2"/>')
+        if lit:
+            parts.append(f'<circle {place} r="19" fill="url(#glow)"/>')
+    return "".join(parts)
+
+
+def lamps(burning):
+    return "".join(f'<use href="#startLamp" x="{x}" color="{colour}"/>' for x, colour in burning)
+
+
+def logo(tagline):
+    size = 33 if len(tagline) < 18 else 29
+    words = (f'<text y="10" text-anchor="middle" font-family="Play" font-weight="bold" font-size="{size}" '
+             f'fill="#fff" stroke="#6e1636" stroke-width="6" paint-order="stroke">{tagline}</text>')
+    return at(0, 92, '<use href="#logoRibbon"/>' + words) + '<use href="#logo"/>'
+
+
+def splash():
+    """No words but the name, for the language is not known yet."""
+    loot = [("coin", 70, 640, -18, .62), ("diamond", 572, 610, 16, .6), ("coin", 520, 520, 20, .4),
+            ("diamond", 128, 536, -20, .38), ("coin", 590, 730, -10, .46), ("star", 44, 520, 12, .34)]
+    return (scenery()
+            + at(320, 270, badge(0) + at(0, -120, '<use href="#startLights"/>' + lamps(LAMPS)))
+            + at(320, 270, '<use href="#logo"/>')
+            + "".join(f'<use href="#star" transform="translate({320 + x} {y}) scale({s})"/>'
+                      for x, y, s in [(-58, 362, .42), (58, 362, .42), (0, 370, .58)])
+            + "".join(at(x, y, f'<use href="#{thing}"/>', f"rotate({turn}) scale({s})") for thing, x, y, turn, s in loot)
+            + at(320, 1050, '<use href="#heroCar"/>', "scale(1.26)"))
+
+
+def pictures():
+    cones = at(42, 960, '<use href="#titleCone"/>') + at(602, 972, '<use href="#titleCone"/>', "scale(1.05)")
+    yield "Ms_Bg.png", svg(640, 1136, scenery() + cones, 'data-use="file"')
+    yield "Splash_Android.png", svg(640, 1136, splash(), 'data-use="file"')
+    # For squarer screens, on which the splash is squeezed to three quarters of its width.
+    yield "Splash.png", svg(854, 1136, f'<g transform="scale({854 / 640} 1)">{splash()}</g>', 'data-use="file"')
+    for phase, name in enumerate(["MsTitle_Round.png", "MsTitle_Round2.png"]):
+        yield name, svg(630, 440, at(315, 220, badge(phase)))
+    for number, burning in enumerate(LIGHT_FRAMES, start=1):
+        yield f"MS_LightAnim{number}.png", svg(200, 290, at(103, 42, lamps(burning)))
+    for language, tagline in TAGLINES.items():
+        name = "Ms_Title_English.png" if language == ENGLISH else f"Ms_Title_Language_{language}.png"
+        yield name, svg(620, 270, at(310, 135, logo(tagline)))
