@@ -25,4 +25,8 @@ enum class Booster { Oil = 1, Magnet, Speed2X, Rainbow, MoneyTruck };
 inline constexpr std::array kBoosters{Booster::Oil, Booster::Magnet, Booster::Speed2X, Booster::Rainbow,
                                       Booster::MoneyTruck};
 
+constexpr int numberOf(Booster booster) {
+    return static_cast<int>(booster);
+}
+
 }  // namespace fennimore

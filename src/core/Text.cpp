@@ -1,0 +1,27 @@
+#include "core/Text.h"
+
+#include "core/Globals.h"
+#include "engine/assets/Files.h"
+#include "engine/platform/Log.h"
+
+namespace fennimore {
+
+void loadTextTable() {
+    try {
+        globals.towerPositions = Property::load("Multilanguage.plist");
+    } catch (const FileError& error) {
+        logError("{}", error.what());
+    }
+}
+
+std::string MultiLanguage(std::string_view english) {
+    const Property& text = globals.towerPositions[english].at(static_cast<size_t>(globals.LanguageID));
+    return text.kind() == Property::Kind::String ? text.text() : std::string(english);
+}
+
+int firstDigit(std::uint64_t number) {
+    while (number >= 10) number /= 10;
+    return static_cast<int>(number);
+}
+
+}  // namespace fennimore

@@ -1,0 +1,91 @@
+#include "core/state/Challenges.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/state/Countdown.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Store.h"
+
+namespace fennimore {
+namespace {
+
+constexpr int kVideoChallenge = 0;
+constexpr int kDrawableTypes = 12;
+
+bool isKnownType(int type) {
+    return type >= 0 && type < kChallengeTypeCount;
+}
+
+void zeroCounters(int stage) {
+    for (const auto& challenge : kChallenges) store().set(challenge.counter(stage), 0);
+}
+
+/// By hand, since std::shuffle may differ between libraries and a seed must repeat a game.
+std::array<int, kDrawableTypes> shuffledTypes() {
+    std::array<int, kDrawableTypes> types{};
+    std::iota(types.begin(), types.end(), 1);
+    for (int i = 0; i < kDrawableTypes - 1; ++i)
+        std::swap(types[i], types[i + rng().below(kDrawableTypes - i)]);
+    return types;
+}
+
+}  // namespace
+
+int Challenge::count(int stage) const {
+    return store().get(counter(stage));
+}
+
+int Challenge::percent(int stage) const {
+    return std::clamp(count(stage), 0, target) * 100 / target;
+}
+
+void setDC_DefValue() {
+    for (const auto& challenge : kChallenges) globals.DC_LowerNumber.push_back(challenge.target);
+}
+
+void resetDailyChallenge() {
+    if (store().get(keys::challengesDrawn)) return;
+    const Store::Transaction wholeDraw;
+    store().set(keys::challengesDrawn, true);
+    Countdown::dailyChallenges(globals.WhichStageSelected).start();
+    zeroCounters(globals.WhichStageSelected);
+
+    auto types = shuffledTypes();
+    types.front() = kVideoChallenge;
+    for (int slot = 0; slot < kDrawableTypes; ++slot) store().set(keys::challengeType(slot), types[slot]);
+    store().flush();
+}
+
+void endDailyChallenges() {
+    store().set(keys::challengesDrawn, false);
+    for (int slot = 0; slot < kChallengeSlotCount; ++slot) store().set(keys::challengeClaimed(slot), false);
+    for (int stage = 1; stage <= kStageCount; ++stage) zeroCounters(stage);
+    store().flush();
+}
+
+int challengeTypeInSlot(int slot) {
+    const int type = store().get(keys::challengeType(slot));
+    return isKnownType(type) ? type : kVideoChallenge;
+}
+
+bool CheckDailyChallange(int type, int stage) {
+    return isKnownType(type) && kChallenges[type].count(stage) >= globals.DC_LowerNumber.at(type);
+}
+
+bool isDailyChallangeCompleted(int stage) {
+    for (int slot = 0; slot < kChallengeSlotCount; ++slot) {
+        if (CheckDailyChallange(challengeTypeInSlot(slot), stage) && !GetChallangeStatus(slot)) return true;
+    }
+    return false;
+}
+
+bool GetChallangeStatus(int slot) {
+    return store().get(keys::challengeClaimed(slot));
+}
+
+void SetChallangeStatus(int slot) {
+    store().save(keys::challengeClaimed(slot), true);
+}
+
+}  // namespace fennimore

@@ -1,0 +1,41 @@
+// A stage's saved countdown. It is kept as a time of day and a length, so it runs on while its screen,
+// or the game, is closed. The object is only a handle on those two keys.
+#pragma once
+
+#include <string>
+
+#include "core/state/Terms.h"
+
+namespace fennimore {
+
+class Countdown {
+public:
+    /// Any booster but the oil, which is not timed. It runs its whole length, also across midnight.
+    static Countdown ofBooster(Booster booster, int stage);
+    // The two cool-downs end at midnight at the latest.
+    static Countdown jackpotRest(int stage);
+    static Countdown freeDiamondWait(int stage);
+    /// The time until midnight.
+    static Countdown dailyChallenges(int stage);
+
+    void start() const;
+    void clear() const;
+
+    /// From `start` until `clear`: whoever sees `remaining` reach 0 ends what ran, and clears it. Not
+    /// for the daily challenges, which start at second 0.
+    bool isRunning() const;
+    /// In seconds; never negative.
+    int remaining() const;
+    /// "01:59:07", "02:59" or "07": the fields follow the whole length, not the time left.
+    std::string text() const;
+
+    struct Rule;
+
+private:
+    Countdown(const Rule& rule, int stage) : rule_(&rule), stage_(stage) {}
+
+    const Rule* rule_;
+    int stage_;
+};
+
+}  // namespace fennimore
