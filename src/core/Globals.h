@@ -58,6 +58,7 @@ struct Globals {
     std::vector<int> DC_LowerNumber;              ///< daily-challenge targets
     std::vector<std::string> LeaderboardId;       ///< by stage - 1
     SpriteFrameCache* cache = nullptr;
+    bool isAdsDataLoaded = false;
 
     // Reported by the host.
     bool isSignIn = false;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/Key.h"
+
 namespace fennimore {
 
 class demoClass {
@@ -22,9 +24,9 @@ public:
     static bool isAdcolonyAdAvailable();
 
     // Rewarded videos: the host's reward sets the saved flag named here; see also `takeReward`.
-    static void showVideoAd(std::string_view rewardKey);
-    static bool isItemUnlock(std::string_view rewardKey);
-    static bool checkInApp(std::string_view rewardKey) { return isItemUnlock(rewardKey); }
+    static void showVideoAd(const Key<bool>& rewardKey);
+    static bool isItemUnlock(const Key<bool>& rewardKey);
+    static bool checkInApp(const Key<bool>& rewardKey) { return isItemUnlock(rewardKey); }
 
     // Cross-promotion
     static void QvpPromotion_ShowMoreButton();
@@ -80,6 +82,6 @@ public:
 };
 
 /// For a requester's per-frame step: true once for each reward that has arrived, whose flag it clears.
-bool takeReward(std::string_view rewardKey);
+bool takeReward(const Key<bool>& rewardKey);
 
 }  // namespace fennimore

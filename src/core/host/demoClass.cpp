@@ -1,0 +1,175 @@
+#include "core/host/demoClass.h"
+
+#include "core/Globals.h"
+#include "core/host/Host.h"
+#include "core/state/Keys.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Store.h"
+
+namespace fennimore {
+namespace {
+
+using enum HostRole;
+
+/// How long an app-open advert should hold back when something else takes over the screen.
+constexpr float kAppOpenAdPause = 2.5f;
+
+void tell(HostRole role, std::string_view method) {
+    host().call({role, method});
+}
+
+void tell(HostRole role, std::string_view method, std::string_view text) {
+    host().call({role, method, "(Ljava/lang/String;)V", {std::string(text)}});
+}
+
+template <class T>
+std::optional<T> ask(const HostCall& call) {
+    const auto answer = host().call(call);
+    if (!answer || !std::holds_alternative<T>(*answer)) return std::nullopt;
+    return std::get<T>(*answer);
+}
+
+}  // namespace
+
+void demoClass::ShowFullScreenAd() {
+    SetAppOpenAdsNeedToDisplay(kAppOpenAdPause);
+    tell(Ads, "showInterstitialAd");
+}
+
+void demoClass::Show_Banner() {
+    tell(Activity, "adshow");
+}
+
+void demoClass::Hide_Banner() {
+    tell(Activity, "adhide");
+}
+
+void demoClass::Show_Small_Ad() {
+    tell(Ads, "showRectAd");
+}
+
+void demoClass::Hide_Small_Ad() {
+    tell(Ads, "hideRectAd");
+}
+
+bool demoClass::Is_Small_Ad_Loaded() {
+    const HostCall call{
+        .role = Activity, .method = "isBoxLoaded", .signature = "()I", .instanceFrom = "getAd"};
+    return ask<int>(call).value_or(0) > 0;
+}
+
+void demoClass::ShowAdColonyAd() {
+    tell(SecondAdNetwork, "showAdColonyVideoAd");
+}
+
+bool demoClass::isAdcolonyAdAvailable() {
+    return store().get(keys::adColonyAvailable);
+}
+
+void demoClass::showVideoAd(const Key<bool>& rewardKey) {
+    SetAppOpenAdsNeedToDisplay(kAppOpenAdPause);
+    store().save(keys::pendingReward, rewardKey.name());
+    tell(Ads, "showVideoAd");
+}
+
+bool demoClass::isItemUnlock(const Key<bool>& rewardKey) {
+    return store().get(rewardKey);
+}
+
+bool takeReward(const Key<bool>& rewardKey) {
+    if (!demoClass::isItemUnlock(rewardKey)) return false;
+    store().save(rewardKey, false);
+    return true;
+}
+
+void demoClass::QvpPromotion_ShowMoreButton() {
+    tell(Activity, "showMore");
+}
+
+void demoClass::QvpPromotion_HideMoreButton() {
+    tell(Activity, "hideMore");
+}
+
+void demoClass::QvpPromotion_ShowHomeScreenPopup(bool show) {
+    tell(Activity, show ? "mainScreenTrue" : "mainScreenFalse");
+}
+
+void demoClass::showMoreAppWeb(std::string_view url) {
+    if (!store().get(keys::moreAppsEnabled)) return;
+    SetAppOpenAdsNeedToDisplay(kAppOpenAdPause);
+    tell(Ads, "openMoreAppUrl", url);
+}
+
+void demoClass::MoreAppBTNOnClickListener(bool) {
+    tell(Activity, "MoreAppBTNOnClickListenerF");
+}
+
+void demoClass::signIn() {
+    tell(Activity, "signin");
+}
+
+void demoClass::signOut() {
+    tell(Activity, "signout");
+}
+
+void demoClass::submitScore(int score, std::string_view leaderboardId) {
+    host().call({Activity, "submitScore", "(Ljava/lang/String;I)V", {std::string(leaderboardId), score}});
+}
+
+void demoClass::showLeaderboard(std::string_view leaderboardId) {
+    tell(Activity, "showLeaderboard", leaderboardId);
+}
+
+bool demoClass::isNewVersionOfAppInstalled() {
+    const auto answer = ask<bool>({Activity, "CheckInstalledAppVersion", "()Z"});
+    if (answer) logDebug("CheckInstalledAppVersion=========={:d}", *answer);
+    return answer.value_or(false);
+}
+
+bool demoClass::IsShowRevokeConsent() {
+    return ask<bool>({Activity, "isShowRevokeConsentPrivacy", "()Z"}).value_or(false);
+}
+
+void demoClass::RevokeConsent() {
+    tell(Activity, "showRevokeConsentMSG");
+}
+
+void demoClass::rateThisApp() {
+    tell(Bridge, "rateThisApp");
+}
+
+void demoClass::My_LanguageCodeIs(int code) {
+    tell(Activity, "call_multilang", std::to_string(code));
+}
+
+void demoClass::getInstance() {
+    tell(Activity, "getInstance");
+}
+
+void demoClass::notifyResumed() {
+    tell(Bridge, "onGameResumed");
+}
+
+float demoClass::GetSoundDuration(std::string_view path) {
+    return ask<float>({Media, "getTotalDuration", "(Ljava/lang/String;)F", {std::string(path)}}).value_or(0);
+}
+
+void demoClass::setMultiTouchOn(bool on) {
+    tell(View, on ? "multitouchon" : "multitouchoff");
+}
+
+void demoClass::saveToGallry(std::string_view path) {
+    tell(Bridge, "SaveImageToGallery", path);
+}
+
+void demoClass::Open_Share_Sheet() {
+    SetAppOpenAdsNeedToDisplay(kAppOpenAdPause);
+    tell(Bridge, "SaveImageAndroidJNI", "Image_Save.png");
+}
+
+void demoClass::OpenCamera() {
+    const std::string picture = "Camera_Screen_Full_main.png";
+    host().call({Activity, "OpenCamaraFullScreen", "(Ljava/lang/String;)L{};", {picture}});
+}
+
+}  // namespace fennimore
