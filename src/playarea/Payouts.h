@@ -2,8 +2,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
+#include "core/state/Terms.h"
 #include "engine/Geometry.h"
 
 namespace fennimore {
@@ -16,12 +16,12 @@ struct PayoutBonuses {
 };
 
 /// For one pass of a car through the coin gate.
-std::uint64_t gatePayout(std::uint64_t scorePerSecond, int level, PayoutBonuses bonuses);
+Coins gatePayout(Coins scorePerSecond, int level, PayoutBonuses bonuses);
 
 /// For each of the money truck's payments, by the number of car levels invented in the stage.
-std::uint64_t truckPayout(int levelsOpened);
+Coins truckPayout(int levelsOpened);
 
 /// A payout is credited in fifths, so that the counter rolls. The last one carries the remainder.
-std::array<std::uint64_t, 5> instalments(std::uint64_t amount);
+std::array<Coins, 5> instalments(Coins amount);
 
 }  // namespace fennimore
