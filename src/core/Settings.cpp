@@ -17,10 +17,10 @@ std::string_view trimmed(std::string_view text) {
     return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-/// What stands before the first separator, and what after.
+/// What stands before the first separator, trimmed, and all that follows it.
 std::pair<std::string_view, std::string_view> splitAt(char separator, std::string_view text) {
     const size_t at = text.find(separator);
-    return {trimmed(text.substr(0, at)), at == text.npos ? "" : trimmed(text.substr(at + 1))};
+    return {trimmed(text.substr(0, at)), at == text.npos ? "" : text.substr(at + 1)};
 }
 
 bool parseArchiveKey(std::string_view hex, std::array<std::uint32_t, 4>& key) {
@@ -83,7 +83,7 @@ Settings Settings::parse(std::string_view ini) {
             continue;
         }
         const auto [name, value] = splitAt('=', line);
-        if (!assign(settings, fmt::format("{}.{}", section, name), value)) {
+        if (!assign(settings, fmt::format("{}.{}", section, name), trimmed(value))) {
             logWarning("{}: line {} is not a valid setting", kFile, number);
         }
     }
