@@ -1,5 +1,6 @@
 """The game's configuration, from the table of cars and the curves of assets/config/economy.toml."""
 
+import math
 import plistlib
 import tomllib
 from itertools import pairwise
@@ -7,10 +8,10 @@ from itertools import pairwise
 from car_table import LEVELS, STAGES, read_cars
 from workshop import SOURCES, SourceError
 
-# The most that a point of score can earn in a second: ten lanes, the best track, the gate's double
-# pay, double coins and the rainbow, each time the gate is ready again.
-BEST_TRACK_FACTOR = 4
-BEST_YIELD = 10 * BEST_TRACK_FACTOR * 2 * 2 * 2 / 1.3
+# The most that a point of score can earn in a second: ten lanes, all nine tracks bought after the car
+# (they compound), the gate's double pay, double coins and the rainbow, each time the gate is ready again.
+TRACK_FACTORS = (1.1, 1.2, 1.4, 1.6, 1.8, 2, 2.2, 2.4, 2.6)
+BEST_YIELD = 10 * math.prod(TRACK_FACTORS) * 2 * 2 * 2 / 1.3
 THREE_DAYS = 3 * 24 * 60 * 60
 LAST_COIN_ACHIEVEMENT = 171_780_000_000_000_000
 STARTING_COINS = 500
