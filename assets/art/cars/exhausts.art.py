@@ -3,9 +3,9 @@
 from car_table import FLAMES
 
 # The outer and inner colour, the length, and where across the tail the flames come out.
-LOOKS = [("#ff8a1e", "#ffe878", .7, [0]),
-         ("#ff5a1e", "#ffd42e", .8, [-9, 9]),
-         ("#2e9bff", "#9af0ff", .9, [-10, 10]),
+LOOKS = [("#ff8a1e", "#ffe878", .85, [0]),
+         ("#ff5a1e", "#ffd42e", .9, [-9, 9]),
+         ("#2e9bff", "#9af0ff", .95, [-10, 10]),
          ("#c04bff", "#ffb0f4", 1, [-11, 11]),
          ("#ffb01e", "#fff3a8", 1, [-13, 13, 0])]
 TONGUE = "M0 0C-9-6-9-20-5-31L-3-26Q-3-37 1-46Q2-36 4-30L6-34C9-20 9-6 0 0Z"

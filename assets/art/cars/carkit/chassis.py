@@ -3,7 +3,7 @@
 from .details import arches, door, hollow, windows
 from .geometry import Sweep, corners
 from .liveries import livery
-from .parts import Layer, Ornament, Rod, Solid, Wheel, block, pair, solid
+from .parts import Group, Layer, Ornament, Rod, Solid, Wheel, block, pair, solid
 
 
 def axles(rear, front, radius, z=26, width=7):
@@ -20,6 +20,10 @@ class Body:
         self.roof = None  # where a thing on the roof stands, as (x, y)
         self.has_wing = False
         self._fittings = [arches([wheel for wheel in wheels if wheel.z - wheel.width < half_width - 2]), *fittings]
+
+    @property
+    def hides_far_wheels(self):
+        return self.hull.half_width > 21 and self.floor < 9
 
     def add(self, *parts):
         self.parts += parts
@@ -107,11 +111,12 @@ class Body:
         if board:
             rear, front = self.wheels
             self.add(block(rear.x + rear.radius, 6, front.x - front.radius, 8.5, 4, "coal", Layer.FENDER, z=rear.z - 5.5))
+        else:
+            self.add(*(block(wheel.x - 7, 9, wheel.x + 7, 13, wheel.z - 5, color, Layer.TAIL) for wheel in self.wheels))
         return self
 
     def lanterns(self, y, z, radius=4.6):
-        lamp = Ornament("Lamp", (self.nose - 5, y, z), radius, "trim", Layer.SILL)
-        return self.add(lamp)
+        return self.add(Ornament("Lamp", (self.nose - 5, y, z), radius, "trim", Layer.SILL))
 
     def suspension(self):
         for wheel in self.wheels:
@@ -127,14 +132,3 @@ class Body:
         parts = (block(x - 7, deck - 1, x + 6, deck + 5, 8.5, "coal"),
                  solid(f"{x - 6},{deck + 4.5} {x - 4},{deck + 10},4 {x + 6},{deck + 10.5} {x + 6},{deck + 4.5}", 7, color), *intakes)
         return self.add(Group(parts, (x, deck + 10, 0)))
-
-
-class Group:
-    """Parts that are drawn together, in the order given."""
-
-    def __init__(self, parts, centre, layer=Layer.DECK):
-        self.parts, self.centre, self.layer = parts, centre, layer
-
-    def draw(self, canvas):
-        for part in self.parts:
-            part.draw(canvas)

@@ -4,7 +4,7 @@ import math
 from functools import cache
 
 from .canvas import INK
-from .geometry import corners, path, rounded, subdivided
+from .geometry import corners, near_flank, path, rounded, subdivided
 
 
 def oval(x, y, half_x, half_y):
@@ -98,9 +98,9 @@ def door(tail, nose):
 
 def arches(wheels):
     def paint(canvas, sweep):
-        if canvas.camera.overhead:
+        if canvas.camera.overhead or sweep.z < 0:
             return
-        canvas.add(f"<g {canvas.clip(path(sweep.flank(canvas.camera)))}>")
+        canvas.add(f"<g {canvas.clip(near_flank(sweep, canvas.camera))}>")
         for wheel in wheels:
             arch = on_flank(sweep, canvas.camera, oval(wheel.x - .6, wheel.radius, wheel.radius + 2, wheel.radius + 1.8))
             canvas.stroke(arch, "white", 2.4, .3)

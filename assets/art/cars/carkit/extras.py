@@ -1,8 +1,7 @@
 """What the table's last column adds to a body. "gold" and "glow" only change how the car is painted."""
 
-from .chassis import Group
 from .details import grille, hollow
-from .parts import Layer, Ornament, Rod, block, pair, solid
+from .parts import Group, Layer, Ornament, Rod, block, pair, solid
 
 
 def _bonnet(body):
@@ -73,7 +72,7 @@ def jets(body):
     profile = f"{x - 4},{y + 2},1 {x - 4},{y + 8},1 {x + 4},{y + 10},5 {x + 19},{y + 9},5 {x + 19},{y},5 {x + 4},{y},5"
     jet = solid(profile, 5, "trim", z=max(body.hull.half_width - 5, 13), ends=(.7, .8),
                 details=[hollow(x + 5, x + 10, 5, "red")], fittings=[grille(3.6, y + 2, y + 7.4, radius=3)])
-    fire = Ornament("Fire", (x - 9, y + 5, jet.sweep.z), 7, "sky", Layer.TAIL)
+    fire = Ornament("Fire", (x - 9, y + 5, jet.sweep.z), 7, "sky", Layer.TAIL, seen_from_above=False)
     body.add(*pair(fire), jet.mirrored(), Group((jet,), jet.centre, Layer.ROOF))
 
 

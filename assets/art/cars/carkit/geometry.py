@@ -100,13 +100,11 @@ class Sweep:
         return [mix(a, b, (value - a[axis]) / (b[axis] - a[axis]))[1 - axis]
                 for a, b in pairwise([*self.profile, self.profile[0]]) if (a[axis] <= value) != (b[axis] <= value)]
 
-    @cached_property
-    def _skyline(self):
-        return cache(lambda x: max(self._crossings(0, x)))
-
+    @cache
     def top(self, x):
-        return self._skyline(round(x, 1))
+        return max(self._crossings(0, x))
 
+    @cache
     def span(self, y):
         """Where the tail and the nose are at a height."""
         xs = self._crossings(1, y)
@@ -119,8 +117,10 @@ class Sweep:
         steep = [b[0] for a, b in pairwise(self.profile) if b[1] - a[1] > .7 * (b[0] - a[0]) >= 0 and b[0] < (tail + nose) / 2]
         return max(steep, default=tail)
 
-    def flank(self, camera, side=1):
-        return [camera(*self.point(x, y, side)) for x, y in self.profile]
+
+@cache
+def near_flank(sweep, camera):
+    return path([camera(*sweep.point(x, y, 1)) for x, y in sweep.profile])
 
 
 @cache
@@ -139,3 +139,11 @@ def silhouette(sweep, camera):
     # All wound the same way, the patches fill as one shape.
     shape = "".join(path(patch if area(patch) > 0 else patch[::-1]) for patch in patches)
     return shape, [(min(xs), min(ys)), (max(xs), max(ys))]
+
+
+@cache
+def ridge(sweep, camera, across, start, end):
+    """A line along the top, between two shares of the length that the camera sees."""
+    tail, nose = sweep.box[0] if camera.overhead else sweep.crest, sweep.box[2]
+    xs = [tail + (nose - tail) * (start + (end - start) * step / 24) for step in range(25)]
+    return path([camera(*sweep.point(x, sweep.top(x), across)) for x in xs], "")

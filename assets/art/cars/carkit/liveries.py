@@ -4,7 +4,7 @@ so that the same motif serves bonnet, roof, boot and flank."""
 import math
 
 from .details import on_flank, on_top, oval
-from .geometry import path
+from .geometry import near_flank
 
 
 def _bar(tail, nose, low, high):
@@ -120,8 +120,10 @@ def livery(panel, tail, nose):
         elif not camera.overhead:
             bottom, top = sweep.box[1], sweep.top((tail + nose) / 2)
             start, end = (sweep.box[0], sweep.box[2]) if motif in UNBROKEN else (tail, nose)
+            if motif is flames:
+                end = sweep.box[2]
             middle = bottom + (top - bottom) * .52
             shapes = [on_flank(sweep, camera, tuple((x, middle + up) for x, up in outline))
                       for outline in motif(start, end, min((top - bottom) * .42, 9))]
-            canvas.fill("".join(shapes), "accent", f'fill-rule="evenodd" {canvas.clip(path(sweep.flank(camera)))}')
+            canvas.fill("".join(shapes), "accent", f'fill-rule="evenodd" {canvas.clip(near_flank(sweep, camera))}')
     return paint

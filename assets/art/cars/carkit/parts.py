@@ -5,7 +5,7 @@ from dataclasses import dataclass, replace
 from enum import IntEnum
 
 from .canvas import INK, darker, lighter
-from .geometry import Sweep, corners, path, silhouette
+from .geometry import Sweep, corners, near_flank, path, ridge, silhouette
 
 
 class Layer(IntEnum):
@@ -51,26 +51,19 @@ class Solid:
             fitting(canvas, self.sweep)
         canvas.add("</g>")
 
-    def _ridge(self, camera, across, start, end):
-        tail, _, nose, _ = self.sweep.box
-        if not camera.overhead:
-            tail = self.sweep.crest
-        xs = [tail + (nose - tail) * (start + (end - start) * step / 24) for step in range(25)]
-        return path([camera(*self.sweep.point(x, self.sweep.top(x), across)) for x in xs], "")
-
     def _light_from_above(self, canvas, shape):
         canvas.fill(shape, "url(#carBarrel)")
         canvas.fill(shape, "url(#carEnds)")
-        canvas.stroke(self._ridge(canvas.camera, -.72, .12, .86), "white", min(1.5, self.sweep.half_width / 6), .55)
+        canvas.stroke(ridge(self.sweep, canvas.camera, -.72, .12, .86), "white", min(1.5, self.sweep.half_width / 6), .55)
 
     def _light_from_corner(self, canvas, shape, color):
-        flank = path(self.sweep.flank(canvas.camera))
-        canvas.add(f'<path d="{shape}" fill="url(#carSky)"/>')
+        flank = near_flank(self.sweep, canvas.camera)
+        canvas.fill(shape, "url(#carSky)")
         canvas.fill(flank, "url(#carFlank)")
         canvas.stroke(flank, darker(color, .55), .5, .5)
         gloss = min(1.2, self.sweep.half_width / 5)
-        canvas.stroke(self._ridge(canvas.camera, .9, .02, .97), lighter(color, .6), gloss * 2.2, .45)
-        canvas.stroke(self._ridge(canvas.camera, .9, .08, .9), "white", gloss * .7, .85)
+        canvas.stroke(ridge(self.sweep, canvas.camera, .9, .02, .97), lighter(color, .6), gloss * 2.2, .45)
+        canvas.stroke(ridge(self.sweep, canvas.camera, .9, .08, .9), "white", gloss * .7, .85)
 
 
 def solid(profile, half_width, color="paint", layer=Layer.DECK, details=(), fittings=(), **shape):
@@ -115,12 +108,15 @@ class Ornament:
     radius: float
     color: str
     layer: Layer = Layer.ROOF
+    seen_from_above: bool = True
 
     def mirrored(self):
         x, y, z = self.centre
         return replace(self, centre=(x, y, -z))
 
     def draw(self, canvas):
+        if canvas.camera.overhead and not self.seen_from_above:
+            return
         x, y = canvas.camera(*self.centre)
         scale = self.radius / 10
         canvas.cover([(x, y)], self.radius)
@@ -173,6 +169,18 @@ class Wheel:
         face = canvas.car.wheels.capitalize() if self.z > 0 else "Inner"
         canvas.add(f'<use href="#carWheel{face}" color="{canvas.colors["trim"]}" fill="{canvas.colors["paint"]}" '
                    f'transform="{camera.plane((x, y, near), (unit, 0, 0), (0, -unit, 0))}"/>')
+
+
+@dataclass(frozen=True)
+class Group:
+    """Parts that are drawn together: from the corner in the order given, from above the lowest first."""
+    parts: tuple
+    centre: tuple
+    layer: Layer = Layer.DECK
+
+    def draw(self, canvas):
+        for part in sorted(self.parts, key=lambda part: part.centre[1]) if canvas.camera.overhead else self.parts:
+            part.draw(canvas)
 
 
 def pair(part):

@@ -1,9 +1,9 @@
 """Stage 2: racers, with wings, bare wheels and helmeted drivers."""
 
-from .chassis import Body, Group, axles
+from .chassis import Body, axles
 from .details import grille, hollow, lamps, side_panel
 from .liveries import livery
-from .parts import Layer, Rod, Wheel, block, pair, solid
+from .parts import Group, Layer, Rod, Wheel, block, pair, solid
 
 
 def _pods(profile, z, half_width=6, **shape):

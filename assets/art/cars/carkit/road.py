@@ -48,7 +48,7 @@ def estate():
 def offroader():
     body = Body("8,12,2 8,32 72,32 98,31,3 98,12,2", 21, axles(26, 78, 13, 29, 10), lamps("round", 24), grille(6.5, 17, 28),
                 hollow(78, 90, 7, "paint", ribs=3), ends=(1, .9), bow=0)
-    return body.cabin((9, 12, 62, 69), 50, (3, 3), [36], "canvas", width=.95, ends=(1, 1)).doors(42, 62).bumper("coal")
+    return body.cabin((9, 13, 59, 69), 50, (3, 3), [36], "canvas", width=.95, ends=(1, 1)).doors(42, 62).bumper("coal")
 
 
 def coupe():

@@ -15,7 +15,7 @@ def _louvres(first, bottom, top):
 
 def runabout():
     body = Body("14,13,4 11,31,3 66,30 94,29,3 94,13", 16, axles(26, 81, 12.5, 26, 4), _radiator(15, 27), ends=(1, .7), bow=0)
-    hood = solid("12,31,0 9,50,8 36,53,4 36,50,1 24,46,5 22,31,0", 17, "coal")
+    hood = solid("12,31,0 9,50,8 36,53,4 36,50,1 24,46,5 22,31,0", 17, "canvas")
     return body.cockpit(26, 60, screen=15).fenders("coal", tail=3).lanterns(29, 14).add(hood)
 
 
@@ -27,14 +27,14 @@ def trike():
 
 def delivery():
     body = Body("3,10,2 3,31,1 66,31 96,30,4 96,10", 19, axles(22, 81, 11, 28, 6), _radiator(12, 27, 14), ends=(1, .55), bow=0)
-    body.cabin((3.5, 4, 64, 68), 54, (6, 4), blind_until=46, width=1.04, ends=(1, .95))
+    body.cabin((3.5, 4, 58, 68), 54, (6, 4), blind_until=46, width=1.04, ends=(1, .95))
     return body.doors(44, 62).fenders("coal", tail=5).lanterns(28, 15).bumper()
 
 
 def woody():
     body = Body("2,9,3 2,29,2 66,30 98,28,9 98,9", 20, axles(21, 80, 10.5, 28, 6), _radiator(11, 22, 13),
                 side_panel("5,13 5,27 34,27 34,13", "wood"), side_panel("36,13 36,27 63,27 63,13", "wood"), ends=(.95, .55), bow=2)
-    return body.cabin((3, 8, 58, 67), 47, (5, 5), [24, 42], "wood", width=.96).fenders(tail=6).lanterns(25, 16).bumper()
+    return body.cabin((3, 9, 56, 67), 47, (5, 5), [24, 42], "wood", width=.96).fenders(tail=6).lanterns(25, 16).bumper()
 
 
 def cigar():
@@ -52,7 +52,7 @@ def phaeton():
 def hotrod():
     body = Body("6,12,5 5,30,8 54,28 95,23,3 94,7", 17, [Wheel(22, 14, 30, 12), Wheel(85, 9.5, 25, 6)], _radiator(9, 21, 13),
                 ends=(.95, .5), taper=1.6, bow=1)
-    return body.cabin((15, 19, 47, 53), 43, (6, 3), width=.98).doors(36, 53).suspension().engine(70).lanterns(20, 13, 4)
+    return body.cabin((14, 20, 45, 55), 43, (6, 3), width=.98).doors(36, 53).suspension().engine(70).lanterns(20, 13, 4)
 
 
 def teardrop():
@@ -69,7 +69,7 @@ def cruiser():
 
 def limousine():
     body = Body("0,9,4 0,29,5 66,30 100,30,2 100,9", 19, axles(18, 84, 11, 28, 6), _radiator(11, 28, 14), ends=(.92, .56), taper=2.4, bow=0)
-    body.cabin((7, 10, 57, 64), 48, (7, 3), [25, 42], width=.98).doors(29, 44, 60)
+    body.cabin((7, 12, 55, 65), 48, (7, 3), [25, 42], width=.98).doors(29, 44, 60)
     return body.fenders(tail=9).lanterns(29, 15, 5).bumper()
 
 
