@@ -1,0 +1,122 @@
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+
+#include "engine/assets/Files.h"
+#include "engine/audio/MixerAudio.h"
+#include "engine/audio/Mp3.h"
+#include "engine/audio/RecordingAudio.h"
+#include "support/CapturedLog.h"
+#include "support/Eventually.h"
+#include "support/TempFolder.h"
+
+namespace fennimore {
+namespace {
+
+class AudioTest : public testing::Test {
+protected:
+    /// A cosine at half of full scale: it starts at its loudest.
+    std::string makeTone(const std::string& name, double seconds, int rate = kSampleRate) {
+        const auto command = fmt::format(
+            "cd '{0}' && sox -n -r {1} -b 16 -c 1 tone.wav synth {2} sine 200 0 25 vol 0.5 && "
+            "lame --quiet -b 64 tone.wav {3}",
+            folder.path(), rate, seconds, name);
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return folder / name;
+    }
+
+    TempFolder folder;
+    Files assets{folder.path()};
+    CapturedLog log;
+};
+
+TEST_F(AudioTest, SilenceIsNoErrorButAMissingFileIs) {
+    RecordingAudio recorder;
+    EXPECT_EQ(audio().playEffect(""), 0u);
+    EXPECT_EQ(audio().playEffect(" "), 0u);
+    EXPECT_THAT(log.lines(), testing::IsEmpty());
+
+    const EffectId first = audio().playEffect("absent.mp3");
+    EXPECT_NE(audio().playEffect("absent.mp3"), first);
+    EXPECT_THAT(log.lines(), testing::ElementsAre("missing asset: absent.mp3"));
+}
+
+TEST_F(AudioTest, DecodesWithoutTheEncodersGaps) {
+    const Samples samples = decodeMp3(makeTone("loop.mp3", 0.5));
+    ASSERT_EQ(samples.size(), kSampleRate / 2 * kSpeakers);
+    EXPECT_GT(samples.front(), 8000);
+    EXPECT_GT(samples.back(), 8000);
+
+    EXPECT_NEAR(decodeMp3(makeTone("voice.mp3", 0.5, 22050)).size(), samples.size(), 8);
+}
+
+TEST_F(AudioTest, PlaysOnWithoutADevice) {
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    makeTone("tone.mp3", 0.1);
+    MixerAudio mixer;
+    mixer.playMusic("tone.mp3");
+    mixer.stopEffect(mixer.playEffect("tone.mp3"));
+    EXPECT_EQ(log.count("no sound device"), 1);
+}
+
+class MixerTest : public AudioTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        makeTone("long.mp3", 60);
+        makeTone("loop.mp3", 0.1);
+        mixer.emplace();
+    }
+
+    /// Commands run in order, so once a broken file has been reported, all before it are done.
+    void settle() {
+        const std::string name = fmt::format("broken{}.mp3", ++brokenFiles);
+        folder.write(name, "no sound");
+        mixer->playEffect(name);
+        ASSERT_TRUE(eventually([&] { return log.count(name + ": not an mp3 file") == 1; }));
+    }
+
+    int loopsPlaying() {
+        settle();
+        int loops = 0;
+        for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+            loops += Mix_Playing(channel) && Mix_GetChunk(channel)->alen < kSampleRate;
+        }
+        return loops;
+    }
+
+    std::optional<MixerAudio> mixer;
+    int brokenFiles = 0;
+};
+
+TEST_F(MixerTest, ACrowdOfEffectsNeitherCutsOffNorShutsOutALoop) {
+    const EffectId first = mixer->playEffect("loop.mp3", true);
+    for (int i = 0; i < 100; ++i) mixer->playEffect("long.mp3");
+    EXPECT_EQ(loopsPlaying(), 1);
+    for (int i = 0; i < 40; ++i) mixer->playEffect("loop.mp3", true);
+    EXPECT_EQ(loopsPlaying(), 41);
+
+    mixer->stopEffect(first + 1);  // has lost its channel to another
+    mixer->stopEffect(first);
+    EXPECT_EQ(loopsPlaying(), 40);
+}
+
+TEST_F(MixerTest, EffectControlsLeaveTheMusicAlone) {
+    constexpr int kMusic = 0, kEffect = 1;
+    mixer->playMusic("loop.mp3");
+    mixer->playEffect("loop.mp3", true);
+    mixer->pauseAllEffects();
+    mixer->setEffectsVolume(0);
+    settle();
+    EXPECT_TRUE(Mix_Paused(kEffect));
+    EXPECT_EQ(Mix_Volume(kEffect, -1), 0);
+    EXPECT_FALSE(Mix_Paused(kMusic));
+    EXPECT_EQ(Mix_Volume(kMusic, -1), MIX_MAX_VOLUME);
+
+    mixer->stopAllEffects();
+    EXPECT_EQ(loopsPlaying(), 1);
+    mixer->stopMusic();
+    EXPECT_EQ(loopsPlaying(), 0);
+}
+
+}  // namespace
+}  // namespace fennimore
