@@ -100,6 +100,14 @@ struct Color {
         return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
                 static_cast<std::uint8_t>(rgb)};
     }
+    /// Channel by channel, as a tint.
+    constexpr Color operator*(Color other) const {
+        const auto times = [](int x, int y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
+        return {times(r, other.r), times(g, other.g), times(b, other.b), times(a, other.a)};
+    }
+    /// With a share, 0 to 1, of its alpha.
+    constexpr Color faded(float share) const { return {r, g, b, static_cast<std::uint8_t>(a * share)}; }
+    constexpr Color premultiplied() const { return *this * Color{a, a, a, 255}; }
     constexpr bool operator==(const Color&) const = default;
 };
 

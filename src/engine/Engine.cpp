@@ -1,0 +1,100 @@
+#include "engine/Engine.h"
+
+#include "engine/assets/Files.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/audio/Audio.h"
+#include "engine/effects/ParticleRecipe.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Mailbox.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Shell.h"
+#include "engine/platform/Store.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/text/Font.h"
+
+namespace fennimore {
+
+// Each may use those above it, also while it is destroyed.
+struct Engine::Services {
+    Services(const Options& options, std::unique_ptr<Audio> audio, std::unique_ptr<Shell> shell)
+        : audio(std::move(audio)),
+          shell(std::move(shell)),
+          files(options.assetRoot),
+          store(options.saveFile, [this, title = options.title](const std::string& message) {
+              this->shell->showMessage(message, title);
+          }) {}
+
+    std::unique_ptr<Audio> audio;
+    std::unique_ptr<Shell> shell;
+    Mailbox mailbox;
+    Http http;
+    Clock clock;
+    Random random;
+    Files files;
+    Store store;
+    std::optional<Renderer> renderer;
+    TextureCache textures;
+    SpriteFrameCache spriteFrames;
+    FontCache fonts;
+    ParticleRecipes particleRecipes;
+    Input input;
+    Scheduler scheduler;
+    SceneManager scenes;
+    DrawList drawList;
+};
+
+Engine::Engine(const Options& options, std::unique_ptr<Audio> audio, std::unique_ptr<Shell> shell)
+    : services_(std::make_unique<Services>(options, std::move(audio), std::move(shell))) {}
+
+Engine::~Engine() = default;
+
+void Engine::frame() {
+    store().beginFrame();
+    wallClock().advance(kFrameSeconds);
+    mainThread().deliver();
+    if (!paused()) {
+        scenes().settle();
+        services_->scheduler.tick(kFrameSeconds);
+        scenes().settle();
+    }
+    store().endFrame();
+}
+
+void Engine::touch(TouchPhase phase, Vec2 location) {
+    const Store::Transaction transaction;
+    input().touch(paused() ? TouchPhase::Cancelled : phase, location);
+    scenes().settle();
+}
+
+void Engine::backKey() {
+    if (paused()) return;
+    const Store::Transaction transaction;
+    input().backKey();
+    scenes().settle();
+}
+
+bool Engine::paused() const {
+    return services_->scenes.isPaused();
+}
+
+bool Engine::quitRequested() const {
+    return services_->scenes.quitRequested();
+}
+
+const DrawList& Engine::compose() {
+    DrawList& list = services_->drawList;
+    list.clear();
+    for (const Scene* scene : scenes().onScreen()) scene->visit(list, {});
+    list.finish();
+    return list;
+}
+
+void Engine::draw(int widthPixels, int heightPixels) {
+    if (!services_->renderer) services_->renderer.emplace();
+    services_->renderer->draw(compose(), widthPixels, heightPixels);
+}
+
+}  // namespace fennimore

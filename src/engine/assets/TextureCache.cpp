@@ -1,0 +1,134 @@
+#include "engine/assets/TextureCache.h"
+
+#include <openssl/evp.h>
+
+#include "engine/assets/Files.h"
+#include "engine/assets/PropertyList.h"
+#include "engine/platform/Handle.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+namespace fennimore {
+namespace {
+
+constexpr Rect kWholeTexture{.left = 0, .bottom = 1, .right = 1, .top = 0};
+
+Picture solid(std::string_view name, Size size, Color color) {
+    auto texture = std::make_shared<Texture>(Image{.width = 1, .height = 1, .pixels = {color}});
+    return std::make_shared<PictureData>(
+        PictureData{std::string(name), std::move(texture), kWholeTexture, size});
+}
+
+Picture placeholder(std::string_view name) {
+    return solid(name, {64, 64}, Color::hex(0xff00ff));
+}
+
+Picture loadPicture(std::string_view file) {
+    try {
+        auto bytes = files().read(file);
+        if (!bytes) return placeholder(file);
+        auto texture = std::make_shared<Texture>(std::string(file), std::move(*bytes));
+        const Size size = texture->sizeInPoints();
+        return std::make_shared<PictureData>(
+            PictureData{std::string(file), std::move(texture), kWholeTexture, size});
+    } catch (const FileError& error) {
+        logError("{}", error.what());
+        return placeholder(file);
+    }
+}
+
+/// "FTEX", a nonce, the content under AES-128-GCM, its tag.
+std::string openArchive(std::string_view file, std::string archive,
+                        const std::array<unsigned char, 16>& key) {
+    constexpr std::string_view kMagic = "FTEX";
+    constexpr int kHeaderSize = kMagic.size() + 12;
+    constexpr int kTagSize = 16;
+    if (archive.size() < kHeaderSize + kTagSize || !archive.starts_with(kMagic)) {
+        throw FileError(file, "not a texture archive");
+    }
+    auto* const bytes = reinterpret_cast<unsigned char*>(archive.data());
+    unsigned char* const content = bytes + kHeaderSize;
+    const int size = static_cast<int>(archive.size()) - kHeaderSize - kTagSize;
+
+    const Handle<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> cipher(EVP_CIPHER_CTX_new());
+    int written = 0;
+    const bool intact =
+        EVP_DecryptInit_ex(cipher.get(), EVP_aes_128_gcm(), nullptr, key.data(), bytes + kMagic.size()) &&
+        EVP_DecryptUpdate(cipher.get(), content, &written, content, size) &&
+        EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, content + size) &&
+        EVP_DecryptFinal_ex(cipher.get(), content + size, &written) > 0;
+    if (!intact) throw FileError(file, "damaged, or sealed with another key");
+    return archive.substr(kHeaderSize, static_cast<size_t>(size));
+}
+
+}  // namespace
+
+Picture framePicture(std::string_view name) {
+    return spriteFrames().picture(name);
+}
+
+Picture filePicture(std::string_view name) {
+    return textures().picture(name);
+}
+
+Picture plainPicture(Size size) {
+    return solid("", size, kWhite);
+}
+
+Picture TextureCache::picture(std::string_view file) {
+    Entry& entry = entries_[std::string(file)];
+    entry.held = entry.shown.lock();
+    if (!entry.held) entry.shown = entry.held = loadPicture(file);
+    return entry.held;
+}
+
+void TextureCache::clear() {
+    for (auto& [file, entry] : entries_) entry.held = nullptr;
+}
+
+void SpriteFrameCache::setArchiveKeyPart(int index, std::uint32_t part) {
+    for (int byte = 0; byte < 4; ++byte) {
+        key_.at(static_cast<size_t>(index) * 4 + byte) = static_cast<unsigned char>(part >> (24 - 8 * byte));
+    }
+}
+
+bool SpriteFrameCache::addSheet(std::string_view file) {
+    try {
+        load(file);
+        return true;
+    } catch (const FileError& error) {
+        logError("{}", error.what());
+        return false;
+    }
+}
+
+void SpriteFrameCache::load(std::string_view file) {
+    const Property sheet = Property::load(file);
+    const std::string& archive = sheet["texture"].text();
+    if (archive.empty()) throw FileError(file, "not a sprite sheet");
+    auto sealed = files().read(archive);
+    if (!sealed) throw FileError(archive, "cannot be read");
+    const auto texture = std::make_shared<Texture>(archive, openArchive(archive, std::move(*sealed), key_),
+                                                   sheet["mipmapped"].toBool());
+
+    for (const Property& frame : sheet["frames"].items()) {
+        const auto pixels = [&frame](size_t index) { return frame["pixels"].at(index).toFloat(); };
+        const Size size{frame["size"].at(0).toFloat(), frame["size"].at(1).toFloat()};
+        const Rect box = Rect::at({pixels(0), pixels(1)}, {pixels(2), pixels(3)});
+        if (box.empty() || !texture->box().contains(box)) {
+            throw FileError(file, fmt::format("the frame {} lies outside the texture", frame.key()));
+        }
+        frames_[frame.key()] =
+            std::make_shared<PictureData>(PictureData{frame.key(), texture, texture->region(box), size});
+    }
+    if (Renderer::exists()) Renderer::current().prepare(texture);
+}
+
+Picture SpriteFrameCache::picture(std::string_view name) {
+    if (const auto found = frames_.find(name); found != frames_.end()) return found->second;
+    files().reportMissing(name);
+    return placeholder(name);
+}
+
+}  // namespace fennimore
