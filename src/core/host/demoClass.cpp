@@ -5,6 +5,7 @@
 #include "core/state/Keys.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Store.h"
+#include "engine/scene/SceneManager.h"
 
 namespace fennimore {
 namespace {
@@ -170,6 +171,16 @@ void demoClass::Open_Share_Sheet() {
 void demoClass::OpenCamera() {
     const std::string picture = "Camera_Screen_Full_main.png";
     host().call({Activity, "OpenCamaraFullScreen", "(Ljava/lang/String;)L{};", {picture}});
+}
+
+void demoClass::ScaleMyView_Global() {
+    constexpr float kShareLeftByBanner = 0.91f;
+    if (Scene* scene = scenes().running()) {
+        scene->setAnchor({0.5f, store().get(keys::adGravityBottom) ? 1 : 0});
+        if (globals.ScalePixels / 100 != scene->scaleY())
+            scene->setScale(scene->scaleX(), kShareLeftByBanner);
+    }
+    store().save(keys::scaleRatio, kShareLeftByBanner);
 }
 
 }  // namespace fennimore
