@@ -1,0 +1,28 @@
+// Rewards and payments that fly to their counter on the HUD. However a flight ends, its amount is
+// settled exactly once, and to the stage in which it started.
+#pragma once
+
+#include "core/state/Terms.h"
+#include "engine/scene/Node.h"
+
+namespace fennimore {
+
+/// Credited at once.
+void AddCoinToPanel(Node& parent, Vec2 start, Coins amount);
+/// Credited, or for a negative amount paid, when the flight ends 1.45 s later.
+void AddDimondToPanel(Node& parent, Vec2 start, int amount);
+void AddEnergyToPanel(Node& parent, Vec2 start, int amount);
+/// Credited on arrival, 0.7 s later.
+void AddLevelProgressToPanel(Node& parent, Vec2 start, float percent);
+
+/// The balance less the payments still in flight: what a price must be tested against.
+int spendableDiamonds();
+
+/// For anything that is owed to or by the player: runs `settle` exactly once, after the delay, or
+/// earlier when the owner leaves or the app goes to the background. `settle` may use the owner and its
+/// children, and start flights from it. The owner is not made busy, and stopping its actions loses nothing.
+void settleAfter(Node& owner, float seconds, std::function<void()> settle);
+/// Settles now all that is owed.
+void settleFlights();
+
+}  // namespace fennimore

@@ -1,0 +1,85 @@
+#include "core/screen/Screen.h"
+
+#include "core/Globals.h"
+#include "core/host/GoogleAnalytics.h"
+#include "core/host/demoClass.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
+
+namespace fennimore {
+
+Screen::Screen() : stage_(globals.WhichStageSelected) {
+    whenLeaving([this] {
+        unlockInput();
+        while (!heldFlags_.empty()) releaseFlag(*heldFlags_.back());
+    });
+}
+
+void Screen::beginScreen(std::string_view screenView, Touches touches) {
+    if (!screenView.empty()) GoogleAnalytics::sendScreen(std::string(screenView));
+    demoClass::QvpPromotion_ShowHomeScreenPopup(false);
+    demoClass::QvpPromotion_HideMoreButton();
+
+    EnableTouch();
+    setSwallowsTouches(touches == Touches::Swallow);
+    scheduleOnce("EnabledKeyBack", 1, [this] { EnabledKeyBack(); });
+    scheduleOnce("Start_Vocal", 1, [this] { Start_Vocal(); });
+}
+
+void Screen::closeAfter(float seconds) {
+    beginClosing();
+    run(sequence(delay(seconds), removeSelf()));
+}
+
+void Screen::TouchMethod(float seconds) {
+    DisableTouch();
+    unschedule("EnableTouch");
+    scheduleOnce("EnableTouch", seconds, [this] { EnableTouch(); });
+}
+
+void Screen::Start_Vocal() {
+    audio().playEffect("");
+}
+
+void Screen::Tap_Sound() {
+    audio().playEffect("otherbutton.mp3");
+}
+
+void Screen::Entry_Sound() {
+    audio().playEffect("");
+}
+
+bool Screen::claimReward(const Key<bool>& flag) const {
+    return !isClosing() && takeReward(flag);
+}
+
+void Screen::lockInput() {
+    if (!hasLeft()) inputLock_.emplace();
+}
+
+void Screen::lockInputFor(float seconds, std::function<void()> then) {
+    lockInput();
+    unschedule("unlockInput");
+    scheduleOnce("unlockInput", seconds, [this, then = std::move(then)] {
+        unlockInput();
+        if (then) then();
+    });
+}
+
+void Screen::holdFlag(bool& flag) {
+    if (hasLeft()) return;
+    flag = true;
+    heldFlags_.push_back(&flag);
+}
+
+void Screen::releaseFlag(bool& flag) {
+    if (std::erase(heldFlags_, &flag) > 0) flag = false;
+}
+
+int stageOf(const Node& node) {
+    const auto* screen = dynamic_cast<const Screen*>(&node);
+    if (!screen) screen = node.ancestor<Screen>();
+    return screen ? screen->stage() : globals.WhichStageSelected;
+}
+
+}  // namespace fennimore

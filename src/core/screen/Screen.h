@@ -1,0 +1,128 @@
+// What every screen and popup does alike. A screen's own file holds its layout and its rules:
+//
+//     class ShopPopup : public ScreenOf<ShopPopup> { ... bool init() override; ... };
+//     open<ShopPopup>(lot, 10000, kModalPopupTag);
+#pragma once
+
+#include <optional>
+
+#include "engine/platform/Key.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Layer.h"
+
+namespace fennimore {
+
+/// Where nodes wait that are not to be seen or tapped.
+inline constexpr Vec2 kHiddenPosition{100000, 100000};
+/// The opacity of a button that does not act.
+inline constexpr int kDimmed = 150;
+
+// Screens find out what is open by these tags.
+inline constexpr int kHudTag = 1010;
+inline constexpr int kParkingLotTag = 1616;
+inline constexpr int HudPopupTag = 1111;
+inline constexpr int kModalPopupTag = 2222;
+inline constexpr int kGiftShopTag = 2223;
+inline constexpr int kStoreTag = 5555;
+
+/// Builds a screen on a parent. It is in place when its creation step runs, and may look upwards from there.
+template <class T>
+T* open(Node& parent, int zOrder = 0, int tag = kNoTag);
+
+class Screen : public Layer {
+public:
+    enum class Touches { Swallow, Share };
+
+    Screen();
+
+    /// The creation step.
+    virtual bool init() = 0;
+
+    /// The stage that the screen belongs to: that of the screen it was opened on, or else the selected
+    /// one. It stays when another stage is selected, so an outgoing screen cannot write under its keys.
+    int stage() const { return stage_; }
+
+    /// From now on it takes no tap and no reward. It still shields what lies behind it.
+    void beginClosing() { deafen(); }
+    /// Also true of a popup on a closing popup.
+    bool isClosing() const { return isDeaf() || hasLeft(); }
+    /// Begins closing, and leaves after the delay.
+    void closeAfter(float seconds);
+
+    bool onTouchesBegan(const Touch&) override { return true; }
+
+    void EnabledKeyBack() { setKeysEnabled(true); }
+    void DisableKeyBack() { setKeysEnabled(false); }
+    void EnableTouch() { setTouchEnabled(true); }
+    void DisableTouch() { setTouchEnabled(false); }
+    /// Takes no touches, and swallows none, for a while.
+    void TouchMethod(float seconds);
+    // Some screens know the same switches by other names.
+    void EnableKeyBack() { EnabledKeyBack(); }
+    void Touch_Enable() { EnableTouch(); }
+    void Touch_Disable() { DisableTouch(); }
+    void Touch_Method(float seconds) { TouchMethod(seconds); }
+
+    /// 1 s after the creation step. No screen has a voice line yet.
+    virtual void Start_Vocal();
+    virtual void Tap_Sound();
+    void Entry_Sound();
+
+protected:
+    /// The first thing that `init` does: reports the screen view (unless the name is empty), withdraws
+    /// the host's promotions, and listens for touches at once and for the back key after 1 s.
+    void beginScreen(std::string_view screenView, Touches touches);
+
+    /// Whether a video's reward has arrived under this flag, which is then cleared.
+    bool claimReward(const Key<bool>& flag) const;
+
+    // What a screen holds it lets go of when it leaves, however it leaves.
+    /// No touch or key reaches any node.
+    void lockInput();
+    void unlockInput() { inputLock_.reset(); }
+    void lockInputFor(float seconds, std::function<void()> then = {});
+    /// Sets a global flag until `releaseFlag`.
+    void holdFlag(bool& flag);
+    void releaseFlag(bool& flag);
+
+private:
+    template <class T>
+    friend T* open(Node&, int, int);
+
+    int stage_;
+    std::optional<InputLock> inputLock_;
+    std::vector<bool*> heldFlags_;
+};
+
+/// The stage of the screen that a node is, or is on; the selected stage for any other node.
+int stageOf(const Node& node);
+
+template <class T>
+T* open(Node& parent, int zOrder, int tag) {
+    T* screen = parent.addChild(std::make_unique<T>(), zOrder, tag);
+    screen->stage_ = stageOf(parent);
+    if (screen->init()) return screen;
+    screen->removeFromParent();
+    return nullptr;
+}
+
+template <class Self, class Base = Screen>
+class ScreenOf : public Base {
+public:
+    /// Without a parent yet; `open` is the usual way.
+    static std::unique_ptr<Self> create() {
+        auto screen = std::make_unique<Self>();
+        return screen->init() ? std::move(screen) : nullptr;
+    }
+
+    static std::unique_ptr<Scene> createScene() {
+        auto scene = std::make_unique<Scene>();
+        open<Self>(*scene);
+        return scene;
+    }
+
+protected:
+    using Base::Base;
+};
+
+}  // namespace fennimore
