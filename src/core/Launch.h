@@ -1,22 +1,14 @@
 // The game's life cycle: the launch, and going to and from the background.
 #pragma once
 
-namespace fennimore {
+#include "engine/render/Window.h"
 
-struct GLContextAttributes {
-    int redBits = 8;
-    int greenBits = 8;
-    int blueBits = 8;
-    int alphaBits = 8;
-    int depthBits = 24;
-    int stencilBits = 8;
-    int samples = 0;
-};
+namespace fennimore {
 
 class AppDelegate {
 public:
     static constexpr const char* kViewName = "Fennimore";
-    static constexpr GLContextAttributes glContextAttributes() { return {}; }
+    static constexpr GLAttributes glContextAttributes() { return {}; }
 
     /// Loads what every screen needs and runs the splash screen. A bad configuration is logged and
     /// shown to the player instead: the result is then false, and the save is untouched.

@@ -1,0 +1,132 @@
+#include "core/Launch.h"
+
+#include "core/Settings.h"
+#include "core/SplashScreen.h"
+#include "core/Text.h"
+#include "core/host/AdsSettings.h"
+#include "core/host/GoogleAnalytics.h"
+#include "core/host/demoClass.h"
+#include "core/screen/Flights.h"
+#include "core/state/State.h"
+#include "engine/assets/Files.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/audio/Audio.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Shell.h"
+#include "engine/scene/SceneManager.h"
+
+namespace fennimore {
+namespace {
+
+/// The host lists the names of its flags under the numbers from 1000 up to "SpineResetData".
+void resetSpineFlags() {
+    constexpr int kFirstName = 1000;
+    for (int number = store().get(keys::spineResetData); number >= kFirstName; --number) {
+        const std::string flag =
+            std::string(keys::kSpineFlagPrefix) + store().get(keys::spineFlagName(number));
+        store().set(Key<bool>(flag), false);
+    }
+    store().set(keys::spineIndex, 1);
+    store().set(keys::spineFirstOpen, false);
+    store().save(keys::spineResetData, kFirstName);
+}
+
+void saveAdLayout() {
+    store().set(keys::adScaleRatio, 1.0f);
+    store().set(keys::scaleRatio, 1.0f);
+    store().save(keys::adGravityBottom, true);
+}
+
+/// Every launch marks the tutorial and the boosters' hints as seen, on purpose. Drop the call to let
+/// new players have them.
+void skipTutorial() {
+    for (const auto& hint : {keys::magnetHintDone, keys::oilHintDone, keys::speed2xHintDone,
+                             keys::rainbowHintDone, keys::moneyTruckHintDone}) {
+        store().set(hint, true);
+    }
+    goToLesson(lesson::kFinished);
+}
+
+void applySettings() {
+    globals.LeaderboardId.assign(settings().leaderboards.begin(), settings().leaderboards.end());
+    GoogleAnalytics::setTrackerWithTrackingId(settings().trackingId);
+    for (int index = 0; const auto part : settings().archiveKey)
+        spriteFrames().setArchiveKeyPart(index++, part);
+}
+
+void saveLanePositions() {
+    const int lanes = std::min(globals.TotalCar_CanRunOnTrack, kLaneCount);
+    for (int lane = 1; lane <= lanes; ++lane) {
+        setControlPointOfCarRunning(lane, globals.PointToMoveCar[lane], globals.WhichStageSelected);
+    }
+}
+
+void saveTimeOfLeaving() {
+    // The earnings of an earlier absence are still unpaid, and are counted from the time it began.
+    if (store().get(keys::wentToBackground)) return;
+    const LocalTime now = wallClock().now();
+    store().set(keys::awayDay, now.day);
+    store().set(keys::awayHour, now.hour);
+    store().set(keys::awayMinute, now.minute);
+    store().set(keys::awaySecond, now.second);
+    store().save(keys::wentToBackground, true);
+}
+
+}  // namespace
+
+bool AppDelegate::launch() {
+    try {
+        loadConfiguration();
+    } catch (const FileError& error) {
+        const std::string message = fmt::format("The game cannot start. {}", error.what());
+        logError("{}", message);
+        shell().showMessage(message, kViewName);
+        return false;
+    }
+
+    const Store::Transaction wholeLaunch;
+    resetSpineFlags();
+    saveAdLayout();
+    skipTutorial();
+    const int step = getWalkThroughHintStep();
+    globals.IsWalkThroughHint = step == lesson::kNotStarted || step == lesson::kWaitForBox;
+    globals.isIphone5 = true;
+
+    applySettings();
+    loadTextTable();
+    setDC_DefValue();
+    setNumberLowerValue();
+    DownloadAdsDataFromJson();
+
+    scenes().replace(SplashScreen::createScene());
+    scenes().settle();
+    launched_ = true;
+    return true;
+}
+
+void AppDelegate::enterBackground() {
+    if (!launched_) return;
+    // The process may never be woken again, so all that is owed is paid and saved now.
+    const Store::Transaction wholeStep;
+    settleFlights();
+    scenes().pause();
+    saveLanePositions();
+    saveTimeOfLeaving();
+
+    audio().pauseAllEffects();
+    audio().setEffectsVolume(0);
+    audio().setMusicVolume(0);
+}
+
+void AppDelegate::enterForeground() {
+    if (!launched_) return;
+    demoClass::showAppOpenAds();
+    scenes().resume();
+
+    audio().resumeAllEffects();
+    if (globals.music == 1) audio().setMusicVolume(1);
+    if (globals.effects == 1) audio().setEffectsVolume(1);
+}
+
+}  // namespace fennimore

@@ -1,0 +1,86 @@
+#include "core/SplashScreen.h"
+
+#include <fmt/core.h>
+
+#include "core/Text.h"
+#include "core/host/demoClass.h"
+#include "core/screen/Factories.h"
+#include "core/screen/Hosts.h"
+#include "core/state/State.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/SceneManager.h"
+
+namespace fennimore {
+namespace {
+
+constexpr int kSheetCount = 13;
+constexpr std::string_view kHandOver = "RunMyScene";
+
+constexpr std::array kReminders{
+    "Visit Daily To Gain Coins From Car Robot!",
+    "Upgrade Box Timer To Get Cars Fast!",
+    "Get Ultimate Boosters For Interesting Gameplay!",
+    "Purchase Tracks For Better Earnings!",
+};
+
+void restoreChoices() {
+    if (store().get(keys::installed)) {
+        globals.LanguageID = store().get(keys::language);
+    } else {
+        store().save(keys::notification, 1);
+    }
+    globals.Notification = store().get(keys::notification);
+}
+
+void beginNewDay(int day) {
+    const bool installed = store().get(keys::installed);
+    const bool firstStart = !installed && !store().contains(keys::lastStartDay);
+    for (int item = 1; item <= keys::kRewardItemCount; ++item) store().set(keys::rewardItem(item), false);
+    store().save(keys::lastStartDay, day);
+
+    if (installed) globals.isRewardAvailable = true;
+    if (!firstStart) endDailyChallenges();
+    resetDailyChallenge();
+
+    if (day % 2 == 0 && globals.Notification == 1) {
+        demoClass::showNotification(MultiLanguage(kReminders[rng().below(kReminders.size())]));
+    }
+}
+
+}  // namespace
+
+bool SplashScreen::init() {
+    demoClass::QvpPromotion_HideMoreButton();
+    createSprite(*this, globals.isIphone5 ? "Splash_Android.png" : "Splash.png", centre(), From::File);
+    if (!globals.isIphone5) setScale(0.75f, 1);
+
+    restoreChoices();
+    if (const int today = wallClock().now().day; today != store().get(keys::lastStartDay)) beginNewDay(today);
+    handOverAfter(kSeconds);
+    return true;
+}
+
+void SplashScreen::RunMyScene() {
+    globals.cache = &spriteFrames();
+    for (int sheet = 0; sheet < kSheetCount; ++sheet) {
+        globals.cache->addSheet(fmt::format("DuvessaPack-{}.plist", sheet));
+    }
+    if (store().get(keys::appOpenAdOnStart)) demoClass::showAppOpenAds();
+    scenes().replace(sceneFactories.title());
+}
+
+void SplashScreen::CheckOBB() {
+    if (!store().get(keys::obbLoaded)) return;
+    store().save(keys::obbLoaded, false);
+    unschedule(kExpansionCheck);
+    handOverAfter(0.5f);
+}
+
+void SplashScreen::handOverAfter(float seconds) {
+    unschedule(kHandOver);
+    scheduleOnce(kHandOver, seconds, [this] { RunMyScene(); });
+}
+
+}  // namespace fennimore
