@@ -88,6 +88,7 @@ const DrawList& Engine::compose() {
     DrawList& list = services_->drawList;
     list.clear();
     for (const Scene* scene : scenes().onScreen()) scene->visit(list, {});
+    if (const Node* overlay = shell().overlay()) overlay->visit(list, {});
     list.finish();
     return list;
 }

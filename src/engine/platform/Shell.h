@@ -8,6 +8,8 @@
 
 namespace fennimore {
 
+class Node;
+
 class Shell : public Service<Shell> {
 public:
     virtual ~Shell() = default;
@@ -16,6 +18,8 @@ public:
     bool openUrl(std::string_view url);
     /// Returns at once: the game goes on behind the box.
     virtual void showMessage(std::string_view text, std::string_view title) = 0;
+    /// What the engine draws over the scenes, for a shell that shows its messages inside the window.
+    virtual const Node* overlay() { return nullptr; }
 
 private:
     virtual bool browse(const std::string& url) = 0;
