@@ -1,0 +1,94 @@
+#include "support/GameTest.h"
+
+#include "core/screen/Hosts.h"
+#include "engine/platform/Random.h"
+
+namespace fennimore {
+namespace {
+
+constexpr double kSplashSeconds = 10;
+
+bool isComplaint(LogLevel level, std::string_view line) {
+    if (line.ends_with(".mp3") || line.ends_with("Multilanguage.plist"))
+        return false;  // TODO: until these assets exist
+    return level == LogLevel::Error || line.starts_with("missing ");
+}
+
+}  // namespace
+
+GameTest::GameTest()
+    : log_([this](LogLevel level, std::string_view line) {
+          if (isComplaint(level, line)) complaints_.emplace_back(line);
+      }) {
+    start({.year = 2026, .month = 3, .day = 14, .hour = 10});
+}
+
+GameTest::~GameTest() {
+    game_.reset();
+    EXPECT_THAT(complaints_, testing::IsEmpty());
+}
+
+std::string GameTest::saveFile() const {
+    return folder_ / "save.db";
+}
+
+void GameTest::start(const LocalTime& time) {
+    game_.emplace(saveFile());
+    wallClock().set(time);
+    rng().seed(1);
+}
+
+void GameTest::restart() {
+    start(wallClock().now());
+}
+
+void GameTest::toTitle() {
+    ASSERT_TRUE(game().launch());
+    wait(kSplashSeconds + 0.1);
+}
+
+void GameTest::toPlayArea(int stage) {
+    if (!scenes().running()) toTitle();
+    globals.WhichStageSelected = stage;
+    scenes().replace(sceneFactories.playArea());
+    wait(1.1);
+}
+
+void GameTest::inventUpTo(int level, int stage) {
+    for (int next = getHowManyCarsNumberOpenedInStage(stage) + 1; next <= level; ++next) {
+        const CarConfig car = carConfig(stage, next);
+        setHowManyCarsNumberOpenedInStage(stage);
+        setStageCarPrice(next, car.price, stage);
+        setStageCarRunningScorePerSecond(next, car.score, stage);
+        setSpeedOfRunningCarInStage(next, car.speed, stage);
+        store().save(keys::carDetailsCopied(next, stage), true);
+    }
+}
+
+std::vector<Shown> GameTest::allShown(std::string_view name) {
+    std::vector<Shown> found = screenTree();
+    std::erase_if(found, [name](const Shown& each) {
+        return each.picture != name && each.text != name && each.className != name;
+    });
+    return found;
+}
+
+Shown GameTest::shown(std::string_view name) {
+    const std::vector<Shown> found = allShown(name);
+    if (found.empty()) throw std::runtime_error(fmt::format("\"{}\" is not on screen", name));
+    return found.back();
+}
+
+void GameTest::tapOn(std::string_view name) {
+    tap(shown(name).centre());
+}
+
+std::vector<std::string> GameTest::texts() {
+    std::vector<std::string> found;
+    for (const Shown& each : screenTree()) {
+        if (each.text) found.push_back(*each.text);
+    }
+    return found;
+}
+
+}  // namespace fennimore

@@ -1,0 +1,73 @@
+// The fixture for playing the real game with taps and drags. Every test starts from a fresh install on
+// 14 March 2026 at 10:00, with the same dice, and fails if the game logs an error or misses an asset.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/Globals.h"
+#include "core/state/State.h"
+#include "driver/Driver.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "support/TempFolder.h"
+
+namespace fennimore {
+
+class GameTest : public testing::Test {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    Driver& game() { return *game_; }
+
+    /// Launches and waits out the splash. The first install has then run.
+    void toTitle();
+    /// From the title, or through it, to the open lot, ready for touches. Alter the save between
+    /// `toTitle` and this to begin later in the game.
+    void toPlayArea(int stage = 1);
+    /// Kills the game and starts a new one on the same save, not yet launched. The clock goes on.
+    void restart();
+
+    /// Books every level up to this one as invented, with its configured price, score and speed.
+    static void inventUpTo(int level, int stage = 1);
+
+    void wait(double seconds) { game().wait(seconds); }
+    void tap(Vec2 point) { game().tap(point); }
+    /// Taps the frontmost thing on screen with this picture or text; the test fails when there is none.
+    void tapOn(std::string_view name);
+
+    /// What is on screen with this picture, text or class name, back to front.
+    static std::vector<Shown> allShown(std::string_view name);
+    static bool shows(std::string_view name) { return !allShown(name).empty(); }
+    /// The frontmost. Throws, and so fails the test, when there is none.
+    static Shown shown(std::string_view name);
+    /// The texts on screen, back to front.
+    static std::vector<std::string> texts();
+
+    /// The first T in the running scene, shown or not; null when there is none.
+    template <class T>
+    static T* find(Node* from = scenes().running()) {
+        if (auto* found = dynamic_cast<T*>(from)) return found;
+        for (const auto& child : from->children()) {
+            if (T* found = find<T>(child.get())) return found;
+        }
+        return nullptr;
+    }
+
+    /// The errors and missing assets logged so far, which then no longer fail the test.
+    std::vector<std::string> takeComplaints() { return std::exchange(complaints_, {}); }
+
+    std::string saveFile() const;
+
+private:
+    void start(const LocalTime& time);
+
+    TempFolder folder_;
+    std::vector<std::string> complaints_;
+    LogTap log_;
+    std::optional<Driver> game_;
+};
+
+}  // namespace fennimore

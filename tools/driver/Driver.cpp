@@ -1,0 +1,113 @@
+#include "driver/Driver.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/Scenes.h"
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "core/host/HostCallbacks.h"
+#include "engine/platform/Store.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Scheduler.h"
+
+namespace fennimore {
+namespace {
+
+constexpr int kWidth = static_cast<int>(kWindow.width);
+constexpr int kHeight = static_cast<int>(kWindow.height);
+constexpr int kMovesPerDrag = 6;
+
+std::string makeTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "fennimore-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a temporary folder");
+    return path;
+}
+
+}  // namespace
+
+Driver::Driver(const std::string& saveFile, const std::string& assetRoot)
+    : temporaryFolder_(saveFile.empty() ? makeTemporaryFolder() : "") {
+    auto audio = std::make_unique<RecordingAudio>();
+    auto shell = std::make_unique<RecordingShell>();
+    audio_ = audio.get();
+    shell_ = shell.get();
+    const Engine::Options options{.title = AppDelegate::kViewName,
+                                  .assetRoot = assetRoot,
+                                  .saveFile = saveFile.empty() ? temporaryFolder_ + "/save.db" : saveFile};
+    engine_ = std::make_unique<Engine>(options, std::move(audio), std::move(shell));
+
+    // What a new process would start with.
+    globals = {};
+    settings() = Settings::load();
+    installScenes();
+}
+
+Driver::~Driver() {
+    engine_.reset();
+    std::error_code leftBehind;
+    if (!temporaryFolder_.empty()) std::filesystem::remove_all(temporaryFolder_, leftBehind);
+}
+
+bool Driver::launch() {
+    const bool launched = app_.launch();
+    scenes().settle();
+    return launched;
+}
+
+void Driver::background() {
+    app_.enterBackground();
+}
+
+void Driver::foreground() {
+    app_.enterForeground();
+}
+
+void Driver::wait(double seconds) {
+    for (auto frames = std::llround(seconds * kFramesPerSecond); frames > 0; --frames) frame();
+}
+
+void Driver::touch(TouchPhase phase, Vec2 point) {
+    engine_->touch(phase, point);
+    frame();
+}
+
+void Driver::back() {
+    engine_->backKey();
+    frame();
+}
+
+bool Driver::callback(std::string_view name, std::string_view argument) {
+    bool known = false;
+    {
+        const Store::Transaction transaction;
+        known = callHostCallback(name, argument);
+    }
+    frame();
+    return known;
+}
+
+void Driver::tap(Vec2 point) {
+    down(point);
+    up(point);
+}
+
+void Driver::drag(Vec2 from, Vec2 to) {
+    down(from);
+    for (int step = 1; step <= kMovesPerDrag; ++step)
+        move(mix(from, to, static_cast<float>(step) / kMovesPerDrag));
+    up(to);
+}
+
+void Driver::draw() {
+    if (!window_) window_.emplace(Window::Kind::Offscreen, AppDelegate::kViewName);
+    engine_->draw(kWidth, kHeight);
+}
+
+Image Driver::screenshot() {
+    draw();
+    return Renderer::readPixels(kWidth, kHeight);
+}
+
+}  // namespace fennimore
