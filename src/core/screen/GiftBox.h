@@ -1,0 +1,37 @@
+// The gift box of the robot shop and of the daily gift. It appears closed, and opens on its prize.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Sprite.h"
+
+namespace fennimore {
+
+class GiftBox : public Node {
+public:
+    enum class Kind { Golden, Silver };
+
+    /// Where the box and its prize stand in the parent.
+    static constexpr Vec2 kPosition{306, 591};
+    static constexpr int kZOrder = 100;
+
+    /// Holds one of the boosters that the stage has unlocked, or else oil. It is credited at once.
+    static GiftBox* addGolden(Node& parent, int stage);
+    /// Only shows the prize; paying it is up to the caller.
+    static GiftBox* addSilver(Node& parent, std::string_view prizePicture);
+
+    GiftBox(Kind kind, std::string_view prizePicture);
+
+    /// Takes 0.3 s.
+    void squash();
+    void open();
+
+private:
+    Sprite* body_;
+    Sprite* openLid_;
+    Sprite* lights_;
+    Sprite* lid_;
+    Sprite* prize_;
+};
+
+}  // namespace fennimore
