@@ -1,0 +1,150 @@
+#include "core/Launch.h"
+
+#include "core/SplashScreen.h"
+#include "core/screen/Flights.h"
+#include "engine/assets/Files.h"
+#include "support/GameTest.h"
+
+namespace fennimore {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Launch : public GameTest {
+protected:
+    void relaunchOn(int day) {
+        restart();
+        wallClock().set({2026, 3, day, 9, 0, 0});
+        ASSERT_TRUE(game().launch());
+    }
+
+    /// Day, hour, minute and second.
+    static std::array<int, 4> timeOfLeaving() {
+        return {store().get(keys::awayDay), store().get(keys::awayHour), store().get(keys::awayMinute),
+                store().get(keys::awaySecond)};
+    }
+};
+
+TEST_F(Launch, TheSplashStaysForTenSecondsOfUnpausedTime) {
+    game().launch();
+    EXPECT_TRUE(shows("Splash_Android.png"));
+    game().background();
+    wait(20);
+    game().foreground();
+    wait(9.9);
+    EXPECT_TRUE(find<SplashScreen>());
+    wait(0.2);
+    EXPECT_TRUE(shows("MainScreen"));
+}
+
+TEST_F(Launch, AMountedExpansionFileCutsTheSplashShort) {
+    game().launch();
+    store().save(keys::obbLoaded, true);
+    find<SplashScreen>()->CheckOBB();
+    wait(0.6);
+    EXPECT_TRUE(shows("MainScreen"));
+    EXPECT_FALSE(store().get(keys::obbLoaded));
+}
+
+TEST_F(Launch, ABadConfigurationStopsItAndLeavesTheSaveAlone) {
+    const TempFolder broken;
+    broken.write("DuvessaConfig.plist", "<plist><dict><key>CarPlayArea1</key><dict/></dict></plist>");
+    files().setSearchPaths({broken.path()});
+    EXPECT_FALSE(game().launch());
+    game().background();
+
+    EXPECT_THAT(takeComplaints(),
+                ElementsAre(HasSubstr("DuvessaConfig.plist: the entry Car1 of CarPlayArea1")));
+    EXPECT_EQ(game().desktop().takeMessages().size(), 1u);
+    EXPECT_EQ(scenes().running(), nullptr);
+    EXPECT_FALSE(store().contains(keys::walkThroughStep));
+    EXPECT_FALSE(store().contains(keys::wentToBackground));
+}
+
+TEST_F(Launch, ClearsTheFlagsThatTheHostListed) {
+    for (const auto& [number, name] : {std::pair{1000, "a"}, {1001, "b"}, {1002, "c"}}) {
+        store().set(keys::spineFlagName(number), name);
+        store().set(Key<bool>(std::string("SpineDataFlag_") + name), true);
+    }
+    store().save(keys::spineResetData, 1001);
+    game().launch();
+    EXPECT_EQ(store().text("SpineDataFlag_a"), "false");
+    EXPECT_EQ(store().text("SpineDataFlag_b"), "false");
+    EXPECT_EQ(store().text("SpineDataFlag_c"), "true");
+    EXPECT_EQ(store().get(keys::spineResetData), 1000);
+}
+
+TEST_F(Launch, OnlyANewDayRenewsTheChallengesAndBringsTheGift) {
+    game().launch();
+    EXPECT_FALSE(globals.isRewardAvailable);
+    EXPECT_FALSE(store().contains(keys::dailyMerges(2)));
+    store().set(keys::installed, true);
+    store().set(keys::language, 19);
+    store().set(keys::notification, 0);
+    store().set(keys::giftShopReward, true);
+    store().set(keys::jackpotReward, true);
+    store().set(keys::challengeType(1), 14);  // never drawn
+    SetChallangeStatus(2);
+    DC_setTotalMergeCard(3);
+
+    for (const auto& [day, renewed] : {std::pair{14, false}, {15, true}}) {
+        SCOPED_TRACE(day);
+        relaunchOn(day);
+        EXPECT_EQ(globals.isRewardAvailable, renewed);
+        EXPECT_EQ(store().get(keys::giftShopReward), !renewed);
+        EXPECT_EQ(challengeTypeInSlot(1) != 14, renewed);
+        EXPECT_EQ(GetChallangeStatus(2), !renewed);
+        EXPECT_EQ(DC_getTotalMergeCard(3), renewed ? 0 : 1);
+
+        EXPECT_TRUE(store().get(keys::challengesDrawn));
+        EXPECT_TRUE(store().get(keys::jackpotReward));
+        EXPECT_EQ(globals.LanguageID, 19);
+        EXPECT_EQ(globals.Notification, 0);
+    }
+}
+
+TEST_F(Launch, TheBackgroundStepSavesAllBeforeAKill) {
+    game().launch();
+    globals.WhichStageSelected = 2;
+    globals.TotalCar_CanRunOnTrack = 2;
+    globals.PointToMoveCar = {0, 111, 222, 333};
+    settleAfter(*find<SplashScreen>(), 5, [] { INCDiamond(7); });
+    game().background();
+    restart();
+
+    EXPECT_EQ(getDiamond(), 7);
+    EXPECT_EQ(getControlPointOfCarRunning(2, 2), 222);
+    EXPECT_FALSE(store().contains(keys::lanePosition(3, 2)));
+    EXPECT_TRUE(store().get(keys::wentToBackground));
+}
+
+TEST_F(Launch, TheTimeOfLeavingStandsUntilTheAbsenceIsPaid) {
+    game().launch();
+    wallClock().set({2026, 3, 14, 22, 30, 5});
+    game().background();
+    relaunchOn(16);
+    game().background();
+    EXPECT_THAT(timeOfLeaving(), ElementsAre(14, 22, 30, 5));
+
+    game().foreground();
+    store().save(keys::wentToBackground, false);
+    game().background();
+    EXPECT_THAT(timeOfLeaving(), ElementsAre(16, 9, 0, 0));
+}
+
+TEST_F(Launch, ComingBackRestoresOnlyTheSoundThatIsSwitchedOn) {
+    game().launch();
+    for (const auto& [music, effects] : {std::pair{1, 0}, {0, 1}}) {
+        globals.music = music;
+        globals.effects = effects;
+        game().background();
+        EXPECT_EQ(audio().musicVolume() + audio().effectsVolume(), 0);
+        game().foreground();
+        EXPECT_EQ(audio().musicVolume(), music);
+        EXPECT_EQ(audio().effectsVolume(), effects);
+    }
+}
+
+}  // namespace
+}  // namespace fennimore
