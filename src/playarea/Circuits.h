@@ -2,6 +2,7 @@
 // always run on the asphalt.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -105,7 +106,7 @@ inline constexpr std::array kCircuits{
 };
 
 constexpr const Circuit& circuitOf(int stage) {
-    return kCircuits.at(stage - 1);
+    return kCircuits[std::clamp<std::size_t>(stage, 1, kCircuits.size()) - 1];
 }
 
 }  // namespace fennimore

@@ -1,0 +1,150 @@
+#include "playarea/Car_PlayArea1.h"
+
+#include "core/screen/HintAnimation.h"
+#include "core/screen/Toolkit.h"
+#include "engine/scene/SceneManager.h"
+#include "parking/hud/CommonPlayArea_ScorePanel.h"
+#include "parking/lot/Common_CarParkingView.h"
+#include "parking/popups/PowerupIndicator.h"
+#include "playarea/BoughtTrack.h"
+#include "playarea/LaneGauge.h"
+#include "playarea/Scenery.h"
+#include "playarea/TutorialBubble.h"
+
+namespace fennimore {
+namespace {
+
+constexpr int kLotZ = 100;
+constexpr int kHudZ = 100'000;
+constexpr int kBubbleZ = 1'000'000;
+
+constexpr std::array<std::string_view, kStageCount> kMusic{"play area music.mp3", "play area 2 music.mp3", "play area 3 music.mp3"};
+
+}  // namespace
+
+bool Car_PlayArea1::init() {
+    beginScreen("Zelvorar : Car_PlayArea1", Touches::Share);
+    loadStage();
+
+    hud_ = open<CommonPlayArea_ScorePanel>(*this, kHudZ, kHudTag);
+    lot_ = open<Common_CarParkingView>(*this, kLotZ, kParkingLotTag);
+    lot_->closeCarParkingView();
+    lot_->openCarParkingView();
+    hint_ = HintAnimation::addTo(*this, kLotZ);
+    buildTrack();
+    bubble_ = addChild(std::make_unique<TutorialBubble>([this] { lot_->dropTutorialCar(); }), kBubbleZ);
+
+    restoreRunningCars();
+    refreshDisplays();
+    schedule("showHintIdle", 1, [this] { boosters_->showHintIdle(); });
+    scheduleUpdate();
+    if (!globals.isIphone5) setScale(0.75f, 1);
+    return true;
+}
+
+void Car_PlayArea1::loadStage() {
+    globals.IsPlayTap = false;
+    globals.CurrentLevel = std::max(1, getStageLevelNumber(stage()));
+    globals.TotalCar_CanRunOnTrack = getTotalCarTrackOpenInStage(stage());
+    globals.TotalEarningPerSecond = 0;
+    // The cars are counted again as they are put back.
+    setDefTotalRunningCarInStage(stage());
+    if (stage() >= 1 && stage() <= kStageCount) PlayBackGroundMusic(kMusic[stage() - 1]);
+}
+
+void Car_PlayArea1::buildTrack() {
+    buildScenery(*this, stage());
+    gauge_ = add<LaneGauge>();
+    course_.emplace(stage());
+    till_.emplace(*this, stage());
+    lanes_.emplace(*this, *course_);
+    truck_.emplace(*this, *course_, *till_);
+    boosters_.emplace(*this, *hint_, *lanes_, *truck_, stage());
+    boughtTrack_ = add<BoughtTrack>(stage());
+}
+
+void Car_PlayArea1::restoreRunningCars() {
+    for (int block = 1; block <= getHowManyCarParkingBlocksOpened(stage()); ++block) {
+        const int slot = getCarParkingBlocksCarRunningOnWhichTrack(block, stage());
+        const int level = lot_->carLevelAt(block);
+        if (slot >= 1 && level >= 1) addCarToTrack(slot, block, level);
+    }
+}
+
+bool Car_PlayArea1::isSelected() const {
+    return stage() == globals.WhichStageSelected;
+}
+
+void Car_PlayArea1::update(float) {
+    if (!isSelected()) return;
+    boosters_->step();
+    refreshDisplays();
+    lanes_->step(*till_);
+    truck_->step();
+}
+
+void Car_PlayArea1::refreshDisplays() {
+    gauge_->showCount(getTotalRunningCarInStage(stage()), globals.TotalCar_CanRunOnTrack);
+    boughtTrack_->refresh();
+}
+
+void Car_PlayArea1::addCarToTrack(int slot, int block, int level) {
+    if (isSelected()) lanes_->add(slot, block, level);
+}
+
+void Car_PlayArea1::removeCarToTrack(int slot, int /*level*/) {
+    if (isSelected()) lanes_->remove(slot);
+}
+
+void Car_PlayArea1::changeCarLight(int slot, int level) {
+    if (Lane* lane = lanes_->find(slot)) lane->changeCarLight(level);
+}
+
+bool Car_PlayArea1::onTouchesBegan(const Touch& touch) {
+    if (globals.isInterStialAdDisplay) return false;
+    if (bubble_->tapNext(touch) || lot_->isOpen()) return true;
+    boosters_->onTouch(touch);
+    truck_->onTouch(touch);
+    return true;
+}
+
+bool Car_PlayArea1::hasPopupOn(const Node& host) const {
+    return std::ranges::any_of(host.children(), [this](const auto& owned) {
+        const Node* child = owned.get();
+        if (child == hud_ || child == lot_) return hasPopupOn(*child);
+        return dynamic_cast<const Screen*>(child) && !dynamic_cast<const PowerupIndicator*>(child);
+    });
+}
+
+void Car_PlayArea1::onKeyReleased() {
+    if (hasPopupOn(*this)) return;
+    audio().stopAllEffects();
+    beginClosing();
+    scenes().replace(sceneFactories.title());
+}
+
+CarLot& Car_PlayArea1::lot() {
+    return *lot_;
+}
+
+Hud& Car_PlayArea1::hud() {
+    return *hud_;
+}
+
+void Car_PlayArea1::showWalkThrougHintPopup(Vec2 target, float spotScale, std::string_view text) {
+    bubble_->pointAt(target, spotScale, text);
+}
+
+void Car_PlayArea1::hideWalkThroughHintPopup() {
+    bubble_->dismiss();
+}
+
+bool Car_PlayArea1::isBubbleShown() const {
+    return bubble_->isShown();
+}
+
+void Car_PlayArea1::showBubbleNextButton() {
+    bubble_->showNextButton();
+}
+
+}  // namespace fennimore

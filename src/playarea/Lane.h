@@ -1,0 +1,43 @@
+// One track slot, and the car that runs on it.
+#pragma once
+
+#include "playarea/Till.h"
+#include "playarea/Vehicle.h"
+
+namespace fennimore {
+
+class CarSprite;
+class MotionStreak;
+
+class Lane {
+public:
+    Lane(Node& area, const Course& course, int slot);
+
+    /// The parking block of its car; 0 while it is free.
+    int block() const;
+    bool isFree() const { return block() == 0; }
+    /// As it was when the car came on: a track bought meanwhile does not change it.
+    Coins scorePerSecond() const { return scorePerSecond_; }
+
+    void take(int block, int level);
+    void release();
+    void changeCarLight(int level);
+
+    /// One frame of an occupied lane.
+    void step(Till& till, bool doubleSpeed);
+
+private:
+    int speedOf(int level) const;
+    void pay(Till& till);
+
+    const Course& course_;
+    int slot_;
+    MotionStreak* streak_;
+    CarSprite* car_;
+    Vehicle vehicle_;
+    int level_ = 0;
+    int speed_ = 0;
+    Coins scorePerSecond_ = 0;
+};
+
+}  // namespace fennimore

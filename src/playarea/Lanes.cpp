@@ -1,0 +1,68 @@
+#include "playarea/Lanes.h"
+
+#include "core/screen/Toolkit.h"
+#include "parking/hud/CommonPlayArea_ScorePanel.h"
+#include "parking/lot/Common_CarParkingView.h"
+
+namespace fennimore {
+
+Lanes::Lanes(StageScreen& screen, const Course& course) : screen_(screen), stage_(course.stage) {
+    lanes_.reserve(kLaneCount);
+    for (int slot = 1; slot <= kLaneCount; ++slot) lanes_.emplace_back(screen.layer(), course, slot);
+}
+
+Lane* Lanes::find(int slot) {
+    return isSlot(slot) ? &lanes_[slot - 1] : nullptr;
+}
+
+int Lanes::blockOn(int slot) const {
+    return isSlot(slot) ? lanes_[slot - 1].block() : 0;
+}
+
+void Lanes::add(int slot, int block, int level) {
+    Lane* lane = find(slot);
+    if (!lane || !lane->isFree()) return;
+    if (getTotalRunningCarInStage(stage_) >= globals.TotalCar_CanRunOnTrack) return;
+    DC_setTotalCarOnRent(stage_);
+    lane->take(block, level);
+    INCTotalRunningCarInStage(stage_);
+    carsChanged();
+}
+
+void Lanes::remove(int slot) {
+    Lane* lane = find(slot);
+    if (!lane || lane->isFree()) return;
+    lane->release();
+    DECTotalRunningCarInStage(stage_);
+    carsChanged();
+}
+
+void Lanes::carsChanged() {
+    saveEarnings();
+    screen_.parkingView().refreshTrackCount();
+}
+
+void Lanes::step(Till& till) {
+    const bool doubleSpeed = Countdown::ofBooster(Booster::Speed2X, stage_).isRunning();
+    for (Lane& lane : lanes_) {
+        if (!lane.isFree()) lane.step(till, doubleSpeed);
+    }
+}
+
+Coins Lanes::earnings() const {
+    Coins total = 0;
+    for (const Lane& lane : lanes_) total = saturatingAdd(total, lane.scorePerSecond());
+    return saturatingMultiply(total, Countdown::ofBooster(Booster::Rainbow, stage_).isRunning() ? 2 : 1);
+}
+
+void Lanes::showEarnings() {
+    if (stage_ == globals.WhichStageSelected) globals.TotalEarningPerSecond = earnings();
+    screen_.scorePanel().showEarningsPerSecond(earnings());
+}
+
+void Lanes::saveEarnings() {
+    showEarnings();
+    setStageCarTotalEarningPerSecond(earnings(), stage_);
+}
+
+}  // namespace fennimore

@@ -1,0 +1,36 @@
+// The ten lanes of a stage, with the saved count of their cars and what these earn together.
+#pragma once
+
+#include "playarea/Lane.h"
+
+namespace fennimore {
+
+class Lanes {
+public:
+    Lanes(StageScreen& screen, const Course& course);
+
+    /// Null for a number that is no slot.
+    Lane* find(int slot);
+    int blockOn(int slot) const;
+
+    /// Does nothing when the track is full or the slot is taken.
+    void add(int slot, int block, int level);
+    void remove(int slot);
+    void step(Till& till);
+
+
+    void showEarnings();
+    void saveEarnings();
+
+private:
+    bool isSlot(int slot) const { return slot >= 1 && slot <= std::ssize(lanes_); }
+    /// Summed anew each time, so that it cannot drift from the cars.
+    Coins earnings() const;
+    void carsChanged();
+
+    StageScreen& screen_;
+    int stage_;
+    std::vector<Lane> lanes_;
+};
+
+}  // namespace fennimore

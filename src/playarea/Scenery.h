@@ -1,0 +1,13 @@
+// The still pictures of a stage's track, and the z-orders by which vehicles pass over and under them.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace fennimore {
+
+inline constexpr int kBridgeZ = 11;
+inline constexpr int kTunnelZ = 60;
+
+void buildScenery(Node& area, int stage);
+
+}  // namespace fennimore
