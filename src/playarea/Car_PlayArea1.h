@@ -27,7 +27,7 @@ public:
 
     void addCarToTrack(int slot, int block, int level) override;
     void removeCarToTrack(int slot, int level) override;
-    int blockOnSlot(int slot) const override { return lanes_->blockOn(slot); }
+    int blockOnSlot(int slot) const override { return lanes_ ? lanes_->blockOn(slot) : 0; }
     void changeCarLight(int slot, int level);
     void carMoveInTrack() {}
 
