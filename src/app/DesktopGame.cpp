@@ -1,0 +1,42 @@
+#include "app/DesktopGame.h"
+
+#include "app/HostInbox.h"
+#include "app/Scenes.h"
+#include "core/Launch.h"
+#include "engine/audio/MixerAudio.h"
+#include "engine/desktop/DesktopLoop.h"
+#include "engine/desktop/DesktopShell.h"
+#include "engine/platform/Store.h"
+#include "engine/render/Window.h"
+
+namespace fennimore {
+
+bool playInWindow(AppDelegate& app, const std::string& assetRoot, const std::string& saveFile) {
+    Window window(Window::Kind::Desktop, AppDelegate::kViewName, AppDelegate::glContextAttributes());
+    auto ownedShell = std::make_unique<DesktopShell>();
+    DesktopShell& desktop = *ownedShell;
+    Engine engine({.title = AppDelegate::kViewName, .assetRoot = assetRoot, .saveFile = saveFile},
+                  std::make_unique<MixerAudio>(), std::move(ownedShell));
+    DesktopLoop loop(window, engine, desktop,
+                     {.enterBackground = [&] { app.enterBackground(); },
+                      .enterForeground = [&] { app.enterForeground(); }});
+    installScenes();
+
+    // The first turn brings what the host has said so far, and starts the renderer, so that sprite
+    // sheets are uploaded as they load.
+    std::optional<HostInbox::Forwarding> forwarding(hostInbox());
+    if (!loop.turn()) return true;
+
+    // A failed launch lasts until the player has read why.
+    const bool launched = app.launch();
+    while ((launched || desktop.overlay()) && loop.turn()) continue;
+
+    // Whatever ended the game, a reward that has just come in is saved with the rest.
+    forwarding.reset();
+    const Store::Transaction lastSave;
+    mainThread().deliver();
+    app.enterBackground();
+    return launched;
+}
+
+}  // namespace fennimore
