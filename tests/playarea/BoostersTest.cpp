@@ -1,0 +1,140 @@
+#include "playarea/PlayAreaTest.h"
+
+namespace fennimore {
+namespace {
+
+using BoostersTest = PlayAreaTest;
+
+bool runs(Booster booster) {
+    return Countdown::ofBooster(booster, 1).isRunning();
+}
+
+TEST_F(BoostersTest, DoubleSpeedRunsItsTwoMinutesAtAnyTimeOfDay) {
+    saveRacing(1, {.speed = 5});
+    give(Booster::Speed2X, 3);
+    toTrack();
+    for (const LocalTime start : {LocalTime{2026, 3, 14, 10, 0, 0}, {2026, 3, 14, 23, 59, 30}, {2026, 3, 16, 0, 0, 0}}) {
+        wallClock().set(start);
+        tap(kSpeedButton);
+        wait(1.1);
+        EXPECT_TRUE(shows("01:59"));
+        EXPECT_TRUE(shows("Speed 2X"));
+        globals.PointToMoveCar[1] = 0;
+        EXPECT_EQ(stride(1), 10);
+
+        wallClock().advance(116);
+        wait(1);
+        EXPECT_TRUE(runs(Booster::Speed2X));
+        wait(3);
+        globals.PointToMoveCar[1] = 0;
+        EXPECT_EQ(stride(1), 5);
+    }
+    EXPECT_EQ(getTotalBoosterValue(Booster::Speed2X, 1), 0);
+    EXPECT_EQ(getTotalSpeed2xBoosterUsed(1), 3);
+    EXPECT_EQ(DC_getTotalNitroBooster(1), 3);
+    EXPECT_EQ(DC_getTotalUseanyBooster(1), 3);
+}
+
+TEST_F(BoostersTest, OnlyAReadyButtonInPlainViewStarts) {
+    give(Booster::Speed2X, 2);
+    give(Booster::Rainbow);
+    give(Booster::MoneyTruck, 0);
+    toPlayArea();
+    tap(kSpeedButton);
+    EXPECT_FALSE(runs(Booster::Speed2X)) << "under the lot";
+
+    area().parkingView().closeCarParkingView();
+    globals.isInterStialAdDisplay = true;
+    tap(kSpeedButton);
+    EXPECT_FALSE(runs(Booster::Speed2X)) << "under an advert";
+    globals.isInterStialAdDisplay = false;
+
+    tap(kTruckButton);
+    EXPECT_FALSE(runs(Booster::MoneyTruck)) << "none in stock";
+    tap(kSpeedButton);
+    tap(kRainbowButton);
+    EXPECT_FALSE(runs(Booster::Rainbow)) << "under the banner";
+
+    wait(kBannerSeconds);
+    tap(kSpeedButton);
+    EXPECT_EQ(getTotalBoosterValue(Booster::Speed2X, 1), 1) << "already running";
+    tap(kRainbowButton);
+    EXPECT_TRUE(runs(Booster::Rainbow));
+}
+
+TEST_F(BoostersTest, TheRainbowDoublesTheEarningsAndItsEndSavesThemHalved) {
+    saveRacing(1, {.score = 60});
+    store().save(keys::openLanes(1), 2);
+    setStageCarRunningScorePerSecond(2, 40, 1);
+    give(Booster::Rainbow);
+    toTrack();
+    tap(kRainbowButton);
+    EXPECT_TRUE(shows("120/sec"));
+    area().addCarToTrack(2, 2, 2);
+    EXPECT_EQ(getStageCarTotalEarningPerSecond(1), 200);
+
+    wallClock().advance(7200);
+    wait(1.1);
+    EXPECT_TRUE(shows("100/sec"));
+    EXPECT_EQ(getStageCarTotalEarningPerSecond(1), 100);
+}
+
+TEST_F(BoostersTest, ARebuiltScreenResumesWhatRunsAndEndsWhatIsOver) {
+    saveRacing(1, {.score = 60});
+    give(Booster::Speed2X);
+    give(Booster::Rainbow);
+    Countdown::ofBooster(Booster::Speed2X, 1).start();
+    Countdown::ofBooster(Booster::Rainbow, 1).start();
+    wallClock().advance(600);
+    toTrack();
+    EXPECT_FALSE(runs(Booster::Speed2X));
+    EXPECT_EQ(shown("Common_Booster_SpeedDouble.png").node->opacity(), 255);
+    EXPECT_EQ(shown("Common_Booster_Rainbow.png").node->opacity(), 100);
+    EXPECT_THAT(texts(), testing::Contains(testing::StartsWith("01:49:5")));
+    EXPECT_EQ(globals.TotalEarningPerSecond, 120u);
+}
+
+TEST_F(BoostersTest, TheTruckPaysTwiceASecondAndAtEveryTapUntilItsMinuteIsOver) {
+    constexpr std::string_view kTruck = "PlayArea_RacingMoneyTrack.png";
+    constexpr Coins kPayout = 3000;
+    inventUpTo(12);
+    give(Booster::MoneyTruck, 2);
+    toTrack();
+    const auto payoutsOfARun = [&](int taps) {
+        const Coins before = coinBalance(1);
+        wallClock().set({2026, 3, 14, 11, 0, 0});
+        tap(kTruckButton);
+        wait(kBannerSeconds);
+        for (int i = 0; i < taps; ++i) tapOn(kTruck);
+        wait(58);
+        EXPECT_FALSE(shows(kTruck));
+        EXPECT_EQ((coinBalance(1) - before) % kPayout, 0u);
+        return static_cast<int>((coinBalance(1) - before) / kPayout);
+    };
+    const int untouched = payoutsOfARun(0);
+    EXPECT_NEAR(untouched, 120, 5);
+    EXPECT_EQ(payoutsOfARun(3), untouched + 3);
+}
+
+TEST_F(BoostersTest, AnIdleButtonGetsItsMarkUntilItIsUsed) {
+    give(Booster::Speed2X);
+    give(Booster::Rainbow);
+    toTrack();
+    const auto marked = [](std::string_view picture) {
+        const Node* button = shown(picture).node;
+        return std::ranges::any_of(allShown("Common_ExclamationMark.png"),
+                                   [button](const Shown& mark) { return mark.node->parent() == button; });
+    };
+    wait(11.5);
+    EXPECT_FALSE(marked("Common_Booster_Rainbow.png"));
+    wait(1);
+    EXPECT_TRUE(marked("Common_Booster_Rainbow.png"));
+    EXPECT_FALSE(marked("Common_Booster_SpeedDouble.png"));
+    wait(6);
+    EXPECT_TRUE(marked("Common_Booster_SpeedDouble.png"));
+    tap(kSpeedButton);
+    EXPECT_FALSE(marked("Common_Booster_SpeedDouble.png"));
+}
+
+}  // namespace
+}  // namespace fennimore

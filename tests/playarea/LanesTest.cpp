@@ -1,0 +1,101 @@
+#include "playarea/PlayAreaTest.h"
+
+namespace fennimore {
+namespace {
+
+using testing::Contains;
+using LanesTest = PlayAreaTest;
+
+TEST_F(LanesTest, ACarPaysOnceALapInFiveParts) {
+    saveRacing(1, {.level = 10, .score = 7, .speed = 10});
+    setControlPointOfCarRunning(1, 500, 1);
+    toTrack();
+    game().sound().takePlayed();
+
+    std::vector<Coins> credits;
+    Coins balance = coinBalance(1);
+    bool sawAmount = false;
+    for (int frame = 0; frame < 225; ++frame) {
+        game().frame();
+        sawAmount |= shows("+28");
+        if (coinBalance(1) != balance) credits.push_back(coinBalance(1) - balance);
+        balance = coinBalance(1);
+    }
+    EXPECT_THAT(credits, testing::ElementsAre(5, 5, 5, 5, 8));
+    EXPECT_TRUE(sawAmount);
+    EXPECT_THAT(game().sound().takePlayed(), Contains("coin add.mp3").Times(1));
+}
+
+TEST_F(LanesTest, ACarCrossesTheBridgeAndThenPassesUnderIt) {
+    saveRacing(1, {.speed = 10});
+    toTrack();
+    const Node* car = shown("Stage1_TopCar1.png").node;
+    const int bridge = shown("PlayArea1_RoadTrack_UpperSide.png").node->zOrder();
+    const auto driveTo = [&](int index) {
+        for (int frame = 0; frame < 300 && globals.PointToMoveCar[1] != index; ++frame) game().frame();
+    };
+    driveTo(1380);
+    EXPECT_LT(car->zOrder(), bridge);
+    driveTo(240);
+    EXPECT_GT(car->zOrder(), bridge);
+}
+
+TEST_F(LanesTest, AFullTrackOrABadSlotTakesNoCar) {
+    saveRacing(1, {});
+    store().save(keys::openLanes(1), 2);
+    toTrack();
+    for (const int slot : {0, 1, 11}) area().addCarToTrack(slot, 5, 1);
+    EXPECT_EQ(area().blockOnSlot(1), 1);
+
+    area().addCarToTrack(2, 6, 1);
+    area().addCarToTrack(3, 7, 1);
+    game().frame();
+    EXPECT_EQ(area().blockOnSlot(3), 0);
+    EXPECT_EQ(DC_getTotalCarOnRent(1), 2);
+    EXPECT_TRUE(shows("2/2"));
+    EXPECT_EQ(allShown("Common_CarArrow_Fill.png").size(), 2u);
+}
+
+TEST_F(LanesTest, RemovingACarTakesOffWhatItAdded) {
+    saveRacing(1, {.level = 1, .score = 10});
+    saveRacing(2, {.level = 2, .score = 40});
+    toTrack();
+    EXPECT_TRUE(shows("50/sec"));
+
+    setStageCarRunningScorePerSecond(2, 44, 1);  // as buying a track does
+    area().removeCarToTrack(2, 2);
+    area().removeCarToTrack(2, 2);
+    EXPECT_EQ(globals.TotalEarningPerSecond, 10u);
+    EXPECT_EQ(getStageCarTotalEarningPerSecond(1), 10);
+    EXPECT_EQ(getTotalRunningCarInStage(1), 1);
+    EXPECT_FALSE(shows("Stage1_TopCar2.png"));
+}
+
+TEST_F(LanesTest, TheThirdStageSlowsItsCarsAndLevel13RenewsItsSpeed) {
+    saveRacing(1, {.speed = 5}, 3);
+    saveRacing(2, {.level = 13, .speed = 3}, 3);
+    toTrack(3);
+    globals.PointToMoveCar = {};
+    EXPECT_EQ(stride(1), 3);
+    EXPECT_EQ(stride(2), carConfig(3, 13).speed - 2);
+}
+
+TEST_F(LanesTest, TheOutgoingScreenLeavesTheNextStageAlone) {
+    saveRacing(1, {.score = 1000});
+    toTrack();
+    area().removeCarToTrack(1, 1);
+    wait(1.4);
+    area().addCarToTrack(1, 1, 1);
+    game().frame();  // it starts in the gate, so its instalments are now pending
+    const Coins before = coinBalance(1);
+
+    globals.WhichStageSelected = 2;
+    globals.PointToMoveCar[1] = 77;
+    wait(0.3);
+    EXPECT_EQ(coinBalance(1), before + 4000);
+    EXPECT_EQ(coinBalance(2), 500u);
+    EXPECT_EQ(globals.PointToMoveCar[1], 77);
+}
+
+}  // namespace
+}  // namespace fennimore
