@@ -66,7 +66,7 @@ void Car_PlayArea1::buildTrack() {
 void Car_PlayArea1::restoreRunningCars() {
     for (int block = 1; block <= getHowManyCarParkingBlocksOpened(stage()); ++block) {
         const int slot = getCarParkingBlocksCarRunningOnWhichTrack(block, stage());
-        const int level = lot_->carLevelAt(block);
+        const int level = getCarNumberAtParkingBlock(block, stage());
         if (slot >= 1 && level >= 1) addCarToTrack(slot, block, level);
     }
 }
