@@ -47,6 +47,7 @@ BoosterButton::BoosterButton(const Layout& layout, int stage)
 
     timer_ = addLabel(*this, " ", {.at = centre(), .size = 100, .box = {width() - 30, 40}});
     timer_->setBold();
+    timer_->setOutline(kBlack, 2);
 }
 
 bool BoosterButton::isRunning() const {

@@ -33,6 +33,8 @@ def ground(fill):
 def whole_scene(body, centre_y=569):
     """Opaque and all over the screen, so that the track view costs one layer."""
     shade = rect(-10, -10, WIDTH + 20, HEIGHT + 20, "url(#dusk)")
+    # The lane gauge has see-through windows, which this keeps dark while they are unlit.
+    shade += rect(32, 254, 36, 628, "#14183a", 18)
     return cut(body + shade, (321, centre_y), (644, 2 * max(centre_y, HEIGHT - centre_y) + 2), 'data-use="file"')
 
 
@@ -107,7 +109,7 @@ def night_city():
               (526, 512, 124, 78, 60, "#3f56b0", "#35e0ff", "helipad"), (560, 676, 96, 56, 60, "#45408f", None, "waterTank"),
               (-30, 336, 108, 64, 74, "#34508f"), (-16, 506, 138, 66, 60, "#5a46a8", "#ffc21e"),
               (-30, 664, 106, 64, 74, "#39468f"), (540, 820, 120, 56, 46, "#39468f", "#3fe0a0", "vents"),
-              (-20, 836, 124, 60, 46, "#45408f"), (-10, 1034, 150, 70, 46, "#34508f", None, "vents"),
+              (-10, 1034, 150, 70, 46, "#34508f", None, "vents"),
               (156, 1046, 120, 64, 46, "#5a46a8", None, "roofPool"), (292, 1032, 110, 80, 46, "#39468f", None, "helipad"),
               (418, 1044, 100, 64, 46, "#45408f", None, "waterTank"), (534, 1034, 120, 70, 46, "#34508f", None, "vents")]
     lamps = [circuit.at(place, aside) for first, last, aside in [(480, 1130, 58), (1640, 2150, -58)]
@@ -120,7 +122,7 @@ def night_city():
              + several("tree", ring(319, 736, 88, 4, 45), "#2fa07a")
              + several("flowers", ring(319, 736, 92, 4, 20) + ring(319, 736, 92, 4, 70), "#ff8fe0")
              + several("tree", [(232, 420, .8), (410, 420, .8), (250, 458, .7), (392, 458, .7), (140, 196), (178, 172, .8),
-                                (488, 196), (452, 170, .8), (132, 918, .8), (500, 930), (482, 566, .8), (150, 560, .7)], "#2a8a78")
+                                (488, 196), (452, 170, .8), (132, 918, .8), (6, 846, 1.1), (500, 930), (482, 566, .8), (150, 560, .7)], "#2a8a78")
              + big_wheel(321, 380)
              + f'<g opacity=".55" filter="url(#soft)">{stroke(circuit.line(range(len(circuit) + 1)), "#35c8ff", 110)}</g>'
              + road(circuit, surface) + several("streetLamp", lamps) + deck + coin_gate(circuit))
