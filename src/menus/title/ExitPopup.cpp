@@ -1,0 +1,113 @@
+#include "menus/title/ExitPopup.h"
+
+#include <utility>
+
+#include "core/Settings.h"
+#include "core/host/demoClass.h"
+#include "core/screen/Toolkit.h"
+#include "engine/platform/Shell.h"
+#include "engine/scene/SceneManager.h"
+#include "menus/MainScreen.h"
+#include "menus/Pausing.h"
+
+namespace fennimore {
+namespace {
+
+constexpr std::string_view kFont = "Marker Felt.ttf";
+
+Label* addCaption(Sprite& button, std::string_view text, float size) {
+    Label* caption = createLabel(button, text, kFont, button.centre() + Vec2{0, 10}, size, 1);
+    caption->setOutline(kBlack, 2);
+    return caption;
+}
+
+}  // namespace
+
+bool ExitPopup::init() {
+    demoClass::showBannerAd();
+    beginScreen({}, Touches::Swallow);
+    demoClass::Show_Small_Ad();
+    adShown_ = true;
+    whenLeaving([this] { hideAd(); });
+
+    createSprite(*this, "Complete_PopupBg.png", kWindowCentre + Vec2{0, 40}, From::File);
+    buildCard();
+    return true;
+}
+
+void ExitPopup::buildCard() {
+    auto* card = add<Layer>();
+    card->setPosition({-680, -270});
+    card->setScale(1.2f);
+    createSprite(*card, "Exit_Popup.png", {884, 576}, From::File);
+
+    yes_ = createSprite(*card, "Exit_PopupBtn.png", {745, 520}, From::File);
+    addCaption(*yes_, "Yes", 40);
+    no_ = createSprite(*card, "Exit_PopupBtn.png", {1027, 520}, From::File);
+    addCaption(*no_, "No", 40);
+    moreAds_ = createSprite(*card, "Exit_PopupBtn.png", kHiddenPosition, From::File);
+    addCaption(*moreAds_, "Free More Ads", 18)->fit({60, 100}, HAlign::Centre, VAlign::Top);
+
+    createLabel(*card, "Are You Sure You Want To Exit?", kFont, {881, 600}, 30, 1)
+        ->fit({400, 200}, HAlign::Centre, VAlign::Top);
+}
+
+bool ExitPopup::onTouchesBegan(const Touch& touch) {
+    if (isBusy()) return true;  // an answer is on its way
+    if (press(yes_, touch, &ExitPopup::quit)) {
+        audio().resumeAllEffects();
+    } else if (press(no_, touch, &ExitPopup::stay)) {
+        beginClosing();
+    } else {
+        press(moreAds_, touch, &ExitPopup::showDeveloperPage);
+    }
+    return true;
+}
+
+bool ExitPopup::press(Sprite* button, const Touch& touch, void (ExitPopup::*answer)()) {
+    if (!button->contains(touch)) return false;
+    TapEffect(button);
+    TapButtonSound();
+    run(after(0.4f, [this, answer] { (this->*answer)(); }));
+    return true;
+}
+
+void ExitPopup::quit() {
+    setSwallowsTouches(false);
+    pauseSurroundings(*this, false);
+    hideAd();
+    demoClass::Show_Banner();
+    if (dynamic_cast<MainScreen*>(parent())) scenes().quit();
+}
+
+void ExitPopup::stay() {
+    ResumeAllActivity();
+    removeFromParent();
+}
+
+void ExitPopup::showDeveloperPage() {
+    shell().openUrl(settings().urls.developerPage);
+}
+
+void ExitPopup::hideAd() {
+    if (!std::exchange(adShown_, false)) return;
+    demoClass::Hide_Small_Ad();
+    demoClass::hideBannerAd();
+}
+
+void ExitPopup::PauseAllActivity() {
+    audio().pauseAllEffects();
+    pauseSurroundings(*this, true);
+    pauseRecursive(*this, false);
+}
+
+void ExitPopup::ResumeAllActivity() {
+    audio().resumeAllEffects();
+    pauseSurroundings(*this, false);
+}
+
+void ExitPopup::Tap_Sound() {
+    audio().playEffect("Other button.mp3");
+}
+
+}  // namespace fennimore
