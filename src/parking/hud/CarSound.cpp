@@ -1,0 +1,29 @@
+#include "parking/hud/CarSound.h"
+
+#include "core/Globals.h"
+#include "core/state/Lanes.h"
+#include "engine/audio/Audio.h"
+
+namespace fennimore {
+
+void CarSound::resume(int stage) {
+    if (resumed_) return;
+    stop();
+    if (globals.ISParkingViewOpen) {
+        globals.Snd_CarIdle = audio().playEffect("car run on main track.mp3", true);
+    } else if (getTotalRunningCarInStage(stage) > 0) {
+        globals.Snd_CarIdle = audio().playEffect("car run on selling track.mp3", true);
+    }
+    resumed_ = true;
+}
+
+void CarSound::mute() {
+    if (resumed_) stop();
+}
+
+void CarSound::stop() {
+    audio().stopEffect(globals.Snd_CarIdle);
+    resumed_ = false;
+}
+
+}  // namespace fennimore
