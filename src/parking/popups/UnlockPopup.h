@@ -1,13 +1,36 @@
+// Greets the first car of a new level, and books that level as invented.
 #pragma once
 
 #include "core/screen/Screen.h"
 
 namespace fennimore {
 
+class Sprite;
+
 class UnlockPopup : public ScreenOf<UnlockPopup> {
 public:
-    bool init() override { return true; }
-    void createCarUnlockPopup(int) {}
+    bool init() override;
+    bool onTouchesBegan(const Touch& touch) override;
+
+    /// The opener calls it once, right after opening.
+    void createCarUnlockPopup(int level);
+    /// Two cars of the level before crash together into the new one.
+    void CarAction();
+
+private:
+    void buildBar(std::string_view caption, float captionWidth, float y, int percent);
+    void buildCars(int level);
+    void buildDetails(int level);
+
+    Sprite* background_ = nullptr;
+    Sprite* close_ = nullptr;
+    Sprite* gotIt_ = nullptr;
+    Sprite* shade_ = nullptr;
+    Sprite* leftCar_ = nullptr;
+    Sprite* rightCar_ = nullptr;
+    Sprite* newCar_ = nullptr;
+    Sprite* flash_ = nullptr;
+    std::vector<Node*> details_;  // hidden until the new car appears
 };
 
 }  // namespace fennimore

@@ -1,0 +1,100 @@
+#include "parking/popups/LevelUpPopup.h"
+
+#include "core/screen/Particles.h"
+#include "core/screen/Toolkit.h"
+#include "engine/ui/ProgressBar.h"
+#include "parking/StageScreen.h"
+#include "parking/lot/Common_CarParkingView.h"
+#include "parking/popups/Confetti.h"
+#include "parking/popups/LevelRewards.h"
+
+namespace fennimore {
+namespace {
+
+/// In the order of `kBoosters`.
+constexpr std::array<std::string_view, kBoosters.size()> kBoosterIcons{
+    "Parking_BoosterOil.png", "Parking_BoosterMagnet.png", "Common_Booster_SpeedDouble.png",
+    "Common_Booster_Rainbow.png", "Common_Booster_MoneyTruck.png"};
+
+constexpr float kLoneIconX = 333;
+constexpr int kLevelsBetweenMarks = 3;
+
+}  // namespace
+
+bool LevelUpPopup::init() {
+    beginScreen("Zelvora : LevelUpPopup", Touches::Swallow);
+    holdFlag(globals.IsLevelUpOpen);
+    fireConfetti(*this);
+    AddParticle(*this, "LevelUpParticle.plist", {kWindowCentre.x, kWindow.height + 10}, {.autoRemove = true, .zOrder = 1000});
+
+    createSprite(*this, "PlayArea1_IpadBg.png", kWindowCentre - Vec2{0, 100}, From::File);
+    addTitleBox(*this, "Level Up", {320, 1000});
+    close_ = createSprite(*this, "GiftShopClose.png", {578, 1005}, 5);
+    ScaleInOutEffect(close_);
+
+    const int level = getStageLevelNumber(stage());
+    buildLevelNumber(level);
+    buildLevelBar(level);
+
+    const LevelReward reward = grantLevelReward(level, stage());
+    showReward(reward);
+    if (reward.lane) {
+        run(after(0.5f, [this] {
+            if (auto* playArea = ancestor<StageScreen>()) playArea->parkingView().refreshTrackCount();
+        }));
+    }
+    run(call([] { audio().playEffect("level up.mp3"); }));
+    return true;
+}
+
+void LevelUpPopup::buildLevelNumber(int level) {
+    Sprite* holder = createSprite(*this, "LevelupNumHolder.png", {431, 814}, 5);
+    createSprite(*holder, "LevelupNumRay.png", holder->centre(), -1)->run(forever(rotateBy(5, 360)));
+    addLabel(*holder, std::to_string(level), {.at = holder->centre(), .size = 65, .box = {200, 75}});
+    LabelCreate(*this, "Level", {.at = {354, 816}, .size = 65, .box = {200, 75}, .anchor = {1, 0.5f}});
+}
+
+void LevelUpPopup::buildLevelBar(int level) {
+    Sprite* back = createSprite(*this, "LevelupProgressBack.png", {324, 703}, 5);
+    auto* bar = back->add<ProgressBar>(framePicture("LevelupProgress.png"));
+    bar->setPosition(back->centre());
+    bar->setPercentage(static_cast<float>(levelBarPercent(level)));
+    for (const float x : {218.f, 402.f, 592.f}) createSprite(*this, "LevelupProgressdiamond.png", {x, 701}, 5);
+
+    int mark = advanceLevelWindow(level, stage());
+    for (const float x : {52.f, 218.f, 402.f, 588.f}) {
+        LabelCreate(*this, fmt::format("Lv.{}", mark), {.at = {x, 658}, .box = {120, 75}})->setBold();
+        mark += kLevelsBetweenMarks;
+    }
+}
+
+void LevelUpPopup::showReward(const LevelReward& reward) {
+    LabelCreate(*this, "Get new", {.at = {310, 569}, .size = 65, .box = {200, 75}})->setBold();
+    const bool pair = reward.lane && reward.diamonds > 0;
+    if (reward.lane) addRewardIcon("LevelupUnlocktrack.png", pair ? 163 : kLoneIconX, "+1");
+    if (reward.diamonds > 0) {
+        addRewardIcon("LevelupUnlockdiamond.png", pair ? 501 : kLoneIconX, std::to_string(reward.diamonds));
+    }
+    if (reward.booster) {
+        addRewardIcon(kBoosterIcons.at(static_cast<size_t>(numberOf(*reward.booster) - 1)), kLoneIconX, "+1");
+    }
+}
+
+void LevelUpPopup::addRewardIcon(std::string_view picture, float x, std::string_view amount) {
+    Sprite* icon = createSprite(*this, picture, {x, 399}, 5);
+    Sprite* badge = createSprite(*icon, "BoosterValueRound.png", {icon->width(), icon->height() - 10});
+    addLabel(*badge, amount,
+             {.at = badge->centre(), .size = 50, .box = {badge->width() - 15, badge->height() - 20}, .color = kBlack});
+}
+
+bool LevelUpPopup::onTouchesBegan(const Touch& touch) {
+    if (!isBusy() && close_->contains(touch)) {
+        releaseFlag(globals.IsLevelUpOpen);
+        TapSound();
+        TapEffect(close_);
+        closeAfter(0.5f);
+    }
+    return true;
+}
+
+}  // namespace fennimore

@@ -1,0 +1,130 @@
+#include "parking/popups/UnlockPopup.h"
+
+#include "core/host/demoClass.h"
+#include "core/screen/Toolkit.h"
+#include "engine/ui/ProgressBar.h"
+#include "parking/popups/Confetti.h"
+#include "parking/popups/Invention.h"
+
+namespace fennimore {
+namespace {
+
+constexpr Vec2 kCarPosition{324, 741};
+constexpr float kSecondsBeforeClosable = 2.5f;
+constexpr float kCrashSeconds = 0.3f;
+
+Action mergeFlash() {
+    std::vector<Picture> frames;
+    for (int frame = 1; frame <= 27; ++frame) frames.push_back(framePicture(fmt::format("CarMegeEffect_Anim{}.png", frame)));
+    return animate(std::move(frames), 0.03f);
+}
+
+Action takeRunUp(float distance) {
+    return sequence(moveBy(kCrashSeconds / 2, {distance, 0}), moveTo(kCrashSeconds / 2, kCarPosition), fadeOut(0.1f));
+}
+
+Action growAfter(float seconds) {
+    return sequence(delay(seconds), easeBackOut(scaleTo(0.15f, 1)));
+}
+
+}  // namespace
+
+bool UnlockPopup::init() {
+    beginScreen("Zelvora : UnlockPopup", Touches::Swallow);
+    background_ = createSprite(*this, "PlayArea1_IpadBg.png", kWindowCentre, From::File);
+    background_->run(delay(kSecondsBeforeClosable));
+    addTitleBox(*this, "Unlocked", {320, 1075});
+
+    close_ = createSprite(*this, "GiftShopClose.png", {578, 1081}, 5);
+    close_->setScale(0);
+    createSprite(*this, "Unlockline.png", {320, 563}, 2, From::File);
+
+    gotIt_ = createSprite(*this, "ShopPurchasebtn.png", {kWindowCentre.x, 155}, 1000, From::File);
+    addLabel(*gotIt_, "Got it", {.at = gotIt_->centre(), .color = kBlack, .zOrder = 1});
+    ScaleInOutEffect(gotIt_);
+    return true;
+}
+
+void UnlockPopup::createCarUnlockPopup(int level) {
+    fireConfetti(*this);
+    bookInvention(level, stage());
+
+    buildBar("Speed:", 150, 399, getSpeedOfRunningCarInStage(level, stage()));
+    buildBar("Earning:", 170, 331, carConfig(stage(), level).earningPercentage);
+    buildCars(level);
+    buildDetails(level);
+    scheduleOnce("CarAction", 1, [this] { CarAction(); });
+}
+
+void UnlockPopup::buildBar(std::string_view caption, float captionWidth, float y, int percent) {
+    Sprite* back = createSprite(*this, "UnlockProgressBack.png", {400, y}, 2);
+    auto* bar = back->add<ProgressBar>(framePicture("UnlockProgress.png"));
+    bar->setPosition(back->centre());
+    bar->run(sequence(delay(0.2f), progressTo(0.5f, static_cast<float>(percent))));
+    LabelCreate(*this, caption, {.at = {242, y + 5}, .size = 40, .box = {captionWidth, 70}, .anchor = {1, 0.5f}});
+}
+
+void UnlockPopup::buildCars(int level) {
+    shade_ = createSprite(*this, "UnlockyellowShade.png", {318, 692}, 2);
+    shade_->setScale(0);
+    createSprite(*shade_, "Unlockray.png", shade_->centre(), 2, From::File)->run(forever(rotateBy(5, 360)));
+    createSprite(*shade_, "Unlockstarparticle.png", shade_->centre(), 2, From::File);
+
+    const auto addCar = [this](int carLevel) {
+        return createSprite(*this, fmt::format("Stage{}_FrontCar{}.png", stage(), carLevel), kCarPosition, 2);
+    };
+    leftCar_ = addCar(level - 1);
+    rightCar_ = addCar(level - 1);
+    newCar_ = addCar(level);
+    newCar_->setScale(0);
+
+    flash_ = createSprite(*this, "CarMegeEffect_Anim1.png", kHiddenPosition, 2);
+    flash_->setScale(3);
+}
+
+void UnlockPopup::buildDetails(int level) {
+    Label* name = LabelCreate(*this, carConfig(stage(), level).name,
+                              {.at = {328, 965}, .size = 60, .box = {200, 70}, .color = kGreen, .zOrder = 4});
+    name->setOutline(kBlack, 4);
+
+    const Coins score = toCoins(getStageCarRunningScorePerSecond(level, stage()));
+    Label* earnings = addLabel(*this, fmt::format("+ {}", score),
+                               {.at = {273, 256}, .box = {200, 70}, .horizontal = HAlign::Left, .anchor = {0, 0.5f}});
+    details_ = {name, earnings, createSprite(*this, "Unlockcoin.png", {246, 256}, 2)};
+
+    if (level < kCarLevelCount) {
+        // The silhouettes are numbered from 0, so this is the next level's.
+        Sprite* next = createSprite(*this, fmt::format("ShopLockedStage{}Car{}.png", stage(), level), {551, 515}, 2);
+        next->setScale(0.3f);
+        addLabel(*next, "?", {.at = next->centre(), .size = 100, .box = {1000, 170}});
+        LabelCreate(*next, "Next", {.at = {236.5f, -36.17f}, .size = 100, .box = {1000, 170}});
+        details_.push_back(next);
+    }
+    for (Node* detail : details_) detail->setVisible(false);
+}
+
+void UnlockPopup::CarAction() {
+    audio().playEffect("car unlock sparkle.mp3");
+    flash_->run(sequence(delay(0.15f), place(kCarPosition - Vec2{0, 20}), mergeFlash(), place(kHiddenPosition)));
+    leftCar_->run(takeRunUp(-360));
+    rightCar_->run(takeRunUp(360));
+    newCar_->run(growAfter(kCrashSeconds));
+    shade_->run(growAfter(kCrashSeconds));
+    for (Node* detail : details_) detail->run(sequence(delay(kCrashSeconds), show()));
+    close_->run(sequence(growAfter(0.7f), call([this] { ScaleInOutEffect(close_); })));
+}
+
+bool UnlockPopup::onTouchesBegan(const Touch& touch) {
+    if (globals.isInterStialAdDisplay) return false;
+    if (background_->isBusy()) return true;
+    for (Sprite* button : {close_, gotIt_}) {
+        if (!button->contains(touch)) continue;
+        TapSound();
+        TapEffect(button);
+        demoClass::ShowFullScreenAd();
+        closeAfter(0.5f);
+    }
+    return true;
+}
+
+}  // namespace fennimore
