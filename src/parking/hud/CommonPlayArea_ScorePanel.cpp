@@ -1,5 +1,7 @@
 #include "parking/hud/CommonPlayArea_ScorePanel.h"
 
+#include <utility>
+
 #include "core/screen/Toolkit.h"
 #include "parking/StageScreen.h"
 #include "parking/hud/IdleEarnings.h"

@@ -19,7 +19,6 @@ class StageButtons;
 class StageScreen;
 class TopBar;
 
-/// It must be opened on a StageScreen.
 class CommonPlayArea_ScorePanel : public ScreenOf<CommonPlayArea_ScorePanel>, public Hud {
 public:
     bool init() override;

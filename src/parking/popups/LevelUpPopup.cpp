@@ -1,6 +1,7 @@
 #include "parking/popups/LevelUpPopup.h"
 
 #include "core/screen/Particles.h"
+#include "core/screen/TitleBox.h"
 #include "core/screen/Toolkit.h"
 #include "engine/ui/ProgressBar.h"
 #include "parking/StageScreen.h"

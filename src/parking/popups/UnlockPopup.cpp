@@ -1,6 +1,7 @@
 #include "parking/popups/UnlockPopup.h"
 
 #include "core/host/demoClass.h"
+#include "core/screen/TitleBox.h"
 #include "core/screen/Toolkit.h"
 #include "engine/ui/ProgressBar.h"
 #include "parking/popups/Confetti.h"
