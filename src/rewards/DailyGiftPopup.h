@@ -1,12 +1,36 @@
+// The login gift. Opening it counts the day of the streak; it pays that day's gift at most once, and
+// closing it unclaimed forfeits the gift.
 #pragma once
 
-#include "core/screen/Screen.h"
+#include "rewards/DailyGifts.h"
+#include "rewards/RewardsPopup.h"
 
 namespace fennimore {
 
-class DailyGiftPopup : public ScreenOf<DailyGiftPopup> {
+class DailyGiftPopup : public ScreenOf<DailyGiftPopup, RewardsPopup> {
 public:
-    bool init() override { return true; }
+    bool init() override;
+    bool onTouchesBegan(const Touch& touch) override;
+
+private:
+    enum class State { Offered, WaitingForVideo, Given };
+
+    void update(float seconds) override;
+
+    void buildButtons();
+    void buildSlot(int slot);
+
+    void choose(Sprite& button);
+    void give(int multiplier, float delaySeconds);
+    void CoinAction(int amount);
+    void DiamondAction(int amount);
+    void GiftAction();
+    void pour(std::string_view picture, Vec2 target);
+
+    int streakDay_ = 1;
+    State state_ = State::Offered;
+    Sprite* claimButton_ = nullptr;
+    Sprite* doubleButton_ = nullptr;
 };
 
 }  // namespace fennimore

@@ -23,8 +23,8 @@ bool Upgrade::isSoldOut(int stage) const {
     return false;
 }
 
-bool Upgrade::canBuy(int stage) const {
-    return getDiamond() >= price && !isLocked(stage) && !isSoldOut(stage);
+bool Upgrade::canBuy(int diamonds, int stage) const {
+    return diamonds >= price && !isLocked(stage) && !isSoldOut(stage);
 }
 
 void Upgrade::apply(int stage) const {

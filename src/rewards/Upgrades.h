@@ -22,7 +22,7 @@ struct Upgrade {
     bool isLocked(int stage) const;
     /// Whether another purchase would change nothing, for good.
     bool isSoldOut(int stage) const;
-    bool canBuy(int stage) const;
+    bool canBuy(int diamonds, int stage) const;
     /// The effect alone: nothing is paid or counted.
     void apply(int stage) const;
 };

@@ -21,15 +21,6 @@ void zeroCounters(int stage) {
     for (const auto& challenge : kChallenges) store().set(challenge.counter(stage), 0);
 }
 
-/// By hand, since std::shuffle may differ between libraries and a seed must repeat a game.
-std::array<int, kDrawableTypes> shuffledTypes() {
-    std::array<int, kDrawableTypes> types{};
-    std::iota(types.begin(), types.end(), 1);
-    for (int i = 0; i < kDrawableTypes - 1; ++i)
-        std::swap(types[i], types[i + rng().below(kDrawableTypes - i)]);
-    return types;
-}
-
 }  // namespace
 
 int Challenge::count(int stage) const {
@@ -51,7 +42,9 @@ void resetDailyChallenge() {
     Countdown::dailyChallenges(globals.WhichStageSelected).start();
     zeroCounters(globals.WhichStageSelected);
 
-    auto types = shuffledTypes();
+    std::array<int, kDrawableTypes> types{};
+    std::iota(types.begin(), types.end(), 1);
+    rng().shuffle(types);
     types.front() = kVideoChallenge;
     for (int slot = 0; slot < kDrawableTypes; ++slot) store().set(keys::challengeType(slot), types[slot]);
     store().flush();

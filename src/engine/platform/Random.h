@@ -1,6 +1,7 @@
 // The one source of chance. Seeding it repeats a whole game.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -20,6 +21,11 @@ public:
     int below(int count) { return static_cast<int>(next() % static_cast<std::uint32_t>(count)); }
     /// `next()` as a fraction of 2^32, in single precision.
     float fraction() { return static_cast<float>(next()) * 0x1p-32f; }
+    /// By hand, since std::shuffle may differ between libraries and a seed must repeat a game.
+    template <class T, size_t Count>
+    void shuffle(std::array<T, Count>& items) {
+        for (size_t i = 0; i + 1 < Count; ++i) std::swap(items[i], items[i + next() % (Count - i)]);
+    }
 
 private:
     struct Generator;  // keeps <random> out of every screen

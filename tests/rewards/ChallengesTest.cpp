@@ -1,0 +1,60 @@
+#include "rewards/RewardsTest.h"
+
+namespace fennimore {
+namespace {
+
+class ChallengesTest : public RewardsTest {
+protected:
+    void SetUp() override {
+        RewardsTest::SetUp();
+        store().save(keys::challengeType(1), 1);
+        store().save(keys::challengeType(2), 9);
+    }
+};
+
+TEST_F(ChallengesTest, ShowsEachSlotsProgressAndTheTimeUntilMidnight) {
+    store().save(keys::dailyMerges(1), 150);
+    store().save(keys::dailyDiamondCars(1), 7);
+    setClock(14, 10);
+    openHub(HubTab::Challenges);
+    EXPECT_THAT(barPercentages("DC_Progress.png"), testing::ElementsAre(0, 75, 100));
+    EXPECT_EQ(allShown("Claim").size(), 1u);
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"Merge 200 Cars In A Day", "New Challenges in : 14:00:00"}));
+    wait(2);
+    EXPECT_TRUE(shows("New Challenges in : 13:59:58"));
+}
+
+TEST_F(ChallengesTest, HammeringClaimPaysOnce) {
+    store().save(keys::dailyVideos(1), 3);
+    openHub(HubTab::Challenges);
+    const Vec2 button = shown("Claim").centre();
+    for (int taps = 0; taps < 25; ++taps) tap(button);
+    EXPECT_TRUE(shows("Claimed"));
+    EXPECT_EQ(getDiamond(), 0);
+    wait(3);
+    EXPECT_EQ(getDiamond(), 5);
+}
+
+TEST_F(ChallengesTest, AClaimOutlivesThePageAndStaysClaimed) {
+    store().save(keys::dailyMerges(1), 200);
+    openHub(HubTab::Challenges);
+    tapOn("Claim");
+    closePopup();
+    EXPECT_EQ(getDiamond(), 3);
+
+    store().save(keys::dailyMerges(1), 0);
+    openHub(HubTab::Challenges);
+    tapOn("Claimed");
+    wait(3);
+    EXPECT_EQ(getDiamond(), 3);
+}
+
+TEST_F(ChallengesTest, AStageWithoutATimerEndsTheSet) {
+    Countdown::dailyChallenges(1).clear();
+    openHub(HubTab::Challenges);
+    EXPECT_THAT(texts(), testing::Not(testing::Contains(testing::HasSubstr("New Challenges"))));
+    EXPECT_FALSE(store().get(keys::challengesDrawn));
+}
+
+}  // namespace
+}  // namespace fennimore

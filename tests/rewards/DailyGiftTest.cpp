@@ -1,0 +1,91 @@
+#include "rewards/DailyGiftPopup.h"
+#include "rewards/RewardsTest.h"
+
+namespace fennimore {
+namespace {
+
+TEST(GiftStreak, GoesOnOnlyFromYesterday) {
+    const struct {
+        int lastVisit;
+        LocalTime today;
+        int expected;
+    } cases[]{
+        {13, {2026, 3, 14}, 4}, {14, {2026, 3, 14}, 1}, {12, {2026, 3, 14}, 1}, {0, {2026, 3, 1}, 1},
+        {31, {2026, 4, 1}, 4},  {30, {2026, 4, 1}, 1},  {30, {2026, 5, 1}, 4},  {28, {2026, 3, 1}, 4},
+        {28, {2028, 3, 1}, 1},  {29, {2028, 3, 1}, 4},  {31, {2027, 1, 1}, 4},
+    };
+    for (const auto& [lastVisit, today, expected] : cases)
+        EXPECT_EQ(nextStreakDay(3, lastVisit, today), expected)
+            << lastVisit << " to " << today.day << "/" << today.month;
+}
+
+class DailyGiftTest : public RewardsTest {
+protected:
+    void SetUp() override {
+        RewardsTest::SetUp();
+        setDEfCoin(0, 1);
+    }
+
+    static void openGift() { open<DailyGiftPopup>(holder(), 1000000, kModalPopupTag); }
+};
+
+TEST_F(DailyGiftTest, FiveDaysPayTheirGiftsAndTheSixthStartsOver) {
+    const struct {
+        Coins coins;
+        int diamonds;
+        int oil;
+    } totals[]{{5000, 0, 0},     {5000, 3, 0},     {105'000, 3, 0},
+               {105'000, 13, 0}, {105'000, 13, 1}, {110'000, 13, 1}};
+    for (int day = 1; const auto& total : totals) {
+        SCOPED_TRACE(day);
+        setClock(14 + day);
+        openGift();
+        EXPECT_TRUE(shows(fmt::format("Day {} of Daily Gift", day)));
+        EXPECT_EQ(shown(fmt::format("Day {}", day)).node->parent()->color(), kWhite);
+        EXPECT_EQ(shown(day > 5 ? "Day 10" : day == 1 ? "Day 5" : "Day 1").node->parent()->color(), kGrey);
+        tapOn("Claim");
+        wait(3.1);
+        EXPECT_EQ(coinBalance(1), total.coins);
+        EXPECT_EQ(getDiamond(), total.diamonds);
+        EXPECT_EQ(getTotalBoosterValue(Booster::Oil, 1), total.oil)
+            << "the box holds oil while no booster is unlocked";
+        closePopup();
+        ++day;
+    }
+}
+
+TEST_F(DailyGiftTest, PaysOnceWhateverTapOrFlagFollows) {
+    openGift();
+    tapOn("Claim");
+    store().save(keys::dailyGiftReward, true);
+    closePopup();
+    ASSERT_TRUE(isAnythingOpen()) << "input is off while the gift is paid";
+    wait(3);
+    tapOn("Claim");
+    wait(1);
+    EXPECT_EQ(coinBalance(1), 5000u);
+}
+
+TEST_F(DailyGiftTest, AVideosRewardDoublesAnUnclaimedGiftOnce) {
+    openGift();
+    for (int flags = 0; flags < 2; ++flags) {
+        store().save(keys::dailyGiftReward, true);
+        wait(3.1);
+        tapOn("Claim");
+    }
+    wait(1);
+    EXPECT_EQ(coinBalance(1), 10'000u);
+}
+
+TEST_F(DailyGiftTest, ClaimAfterCloseNeitherPaysNorLeavesTheGameWithoutInput) {
+    openGift();
+    tap(kCloseButton);
+    tapOn("Claim");
+    wait(0.6);
+    EXPECT_FALSE(isAnythingOpen());
+    EXPECT_FALSE(input().isLocked());
+    EXPECT_EQ(coinBalance(1), 0u);
+}
+
+}  // namespace
+}  // namespace fennimore
