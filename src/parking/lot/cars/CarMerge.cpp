@@ -1,0 +1,100 @@
+#include "parking/lot/cars/CarMerge.h"
+
+#include "core/screen/Flights.h"
+#include "core/screen/Toolkit.h"
+#include "engine/platform/Random.h"
+#include "parking/lot/LotLessons.h"
+#include "parking/lot/LotOrder.h"
+#include "parking/lot/LotRules.h"
+#include "parking/lot/TrackReminder.h"
+#include "parking/popups/UnlockPopup.h"
+
+namespace fennimore {
+namespace {
+
+constexpr int kFlashFrameCount = 27;
+constexpr float kFlashFrameSeconds = 0.03f;
+constexpr float kUntouchableSeconds = 0.6f;
+constexpr float kSwingSeconds = 0.2f;
+constexpr float kSwingWidth = 60;
+constexpr std::array<std::string_view, 3> kCheers{"bravo.mp3", "excellent.mp3", "good job.mp3"};
+
+/// Out to one side and back, with a full spin.
+Action swing(Vec2 home, float sideways) {
+    return sequence(together(moveTo(kSwingSeconds, home + Vec2{sideways, 0}), rotateBy(kSwingSeconds, 180)),
+                    together(moveTo(kSwingSeconds, home), rotateBy(kSwingSeconds, 180)));
+}
+
+}  // namespace
+
+CarMerge::CarMerge(Screen& lot, Node& deck, LotLessons& lessons, TrackReminder& reminder)
+    : lot_(lot),
+      lessons_(lessons),
+      reminder_(reminder),
+      flash_(createSprite(deck, "CarMegeEffect_Anim1.png", kHiddenPosition, lot_order::kMergeFlash)) {
+    for (int frame = 1; frame <= kFlashFrameCount; ++frame)
+        flashFrames_.push_back(framePicture(fmt::format("CarMegeEffect_Anim{}.png", frame)));
+}
+
+void CarMerge::mergerCarEffect(ParkingBlock& target, ParkingBlock& other, float approachSeconds) {
+    const int level = target.level();
+    const bool invents = level == getHowManyCarsNumberOpenedInStage(lot_.stage());
+    if (invents && isPopupOpen()) return;
+
+    if (reminder_.isDue()) reminder_.restart();
+    target.beginMerge();
+    other.beginMerge();
+    lot_.Touch_Method(kUntouchableSeconds);
+    flashAt(target.car().position());
+    countAndCheer(level);
+
+    const Reveal reveal = invents ? revealOf(level + 1) : Reveal{};
+    // While this runs the lot is busy, and so takes no touch.
+    if (invents) lot_.run(after(reveal.popupSeconds, [this, level] { openNewCarPopup(level + 1); }));
+
+    const Action meet = moveTo(approachSeconds, target.car().position());
+    const Action hold = moveTo(reveal.holdSeconds, target.home());  // a delay of 0 would cost a frame
+    target.car().run(sequence(meet, swing(target.home(), -kSwingWidth)));
+    other.car().run(sequence(meet, swing(target.home(), kSwingWidth), hold,
+                             call([this, &target, &other] { complete(target, other); })));
+}
+
+bool CarMerge::isPopupOpen() const {
+    const Node* hud = lot_.parent()->childByTag(kHudTag);
+    return lot_.childByTag(kModalPopupTag) || (hud && hud->childByTag(kModalPopupTag));
+}
+
+void CarMerge::flashAt(Vec2 position) {
+    flash_->stopAllActions();
+    flash_->setPosition(position);
+    flash_->run(sequence(animate(flashFrames_, kFlashFrameSeconds), place(kHiddenPosition)));
+}
+
+void CarMerge::countAndCheer(int level) {
+    const int stage = lot_.stage();
+    setTotalTimesParticularCarMergedInStage(level, stage);
+    DC_setTotalMergeCard(stage);
+
+    if (getTotalCarMergedInStage(stage) % 2 == 1 && globals.ISParkingViewOpen)
+        audio().playEffect(kCheers[rng().below(kCheers.size())]);
+    audio().playEffect("car merge on track.mp3");
+}
+
+void CarMerge::openNewCarPopup(int level) {
+    lot_.Touch_Enable();
+    open<UnlockPopup>(*lot_.parent(), lot_order::kNewCarPopup, kModalPopupTag)->createCarUnlockPopup(level);
+}
+
+void CarMerge::complete(ParkingBlock& target, ParkingBlock& other) {
+    const Store::Transaction wholeMerge;
+    other.vacate();
+    target.promote();
+
+    if (Node* hud = lot_.parent()->childByTag(kHudTag)) {
+        const int progress = progressForMerge(target.level(), getStageLevelNumber(lot_.stage()));
+        AddLevelProgressToPanel(*hud, target.car().position(), static_cast<float>(progress));
+    }
+    lessons_.carsMerged(target);
+}
+
+}  // namespace fennimore

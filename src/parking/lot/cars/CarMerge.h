@@ -1,0 +1,40 @@
+// Two cars of a level swing round each other and become one of the next.
+//
+// The save changes in one step at the very end, after the new-car popup has booked a new level. A merge
+// that is cut short therefore leaves both cars as they were, and no car is ever saved above the
+// invented levels.
+#pragma once
+
+#include <vector>
+
+#include "core/screen/Screen.h"
+#include "parking/lot/cars/ParkingBlock.h"
+
+namespace fennimore {
+
+class LotLessons;
+class TrackReminder;
+
+class CarMerge {
+public:
+    CarMerge(Screen& lot, Node& deck, LotLessons& lessons, TrackReminder& reminder);
+
+    /// `other` takes `approachSeconds` to reach `target`, which keeps the new car. A merge that would
+    /// open the new-car popup does not begin while another popup is open.
+    void mergerCarEffect(ParkingBlock& target, ParkingBlock& other, float approachSeconds);
+    void openNewCarPopup(int level);
+
+private:
+    bool isPopupOpen() const;
+    void flashAt(Vec2 position);
+    void countAndCheer(int level);
+    void complete(ParkingBlock& target, ParkingBlock& other);
+
+    Screen& lot_;
+    LotLessons& lessons_;
+    TrackReminder& reminder_;
+    Sprite* flash_;
+    std::vector<Picture> flashFrames_;
+};
+
+}  // namespace fennimore
