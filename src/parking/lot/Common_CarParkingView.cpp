@@ -1,5 +1,7 @@
 #include "parking/lot/Common_CarParkingView.h"
 
+#include <utility>
+
 #include "core/host/demoClass.h"
 #include "core/screen/Toolkit.h"
 #include "engine/assets/TextureCache.h"
@@ -30,7 +32,8 @@ constexpr float kSettlingSeconds = 0.5f;
 constexpr int kTutorialBlock = 2;
 
 bool isPressedAt(const BoosterButton& button, Vec2 finger) {
-    return button.boundingBox().contains(finger) && button.isVisible() && button.isReady() && !button.isBusy();
+    return button.boundingBox().contains(finger) && button.isVisible() && button.isReady() &&
+           !button.isBusy();
 }
 
 /// Shows the button once its booster is unlocked and the popup that says so has been closed.
@@ -85,7 +88,9 @@ bool Common_CarParkingView::init() {
 void Common_CarParkingView::createCarParkingLayer() {
     parts_ = std::make_unique<Parts>(*this);
     // Added once the play area is complete, so that it lies above the tutorial's bubble.
-    run(after(0.1f, [this] { message_ = parent()->addChild(std::make_unique<RedMessage>(), lot_order::kMessage); }));
+    run(after(0.1f, [this] {
+        message_ = parent()->addChild(std::make_unique<RedMessage>(), lot_order::kMessage);
+    }));
 }
 
 void Common_CarParkingView::openCarParkingView() {
@@ -206,7 +211,8 @@ void Common_CarParkingView::emptyHands() {
 }
 
 void Common_CarParkingView::recallCarAt(Vec2 finger) {
-    ParkingBlock* block = parts_->blocks.find([finger](const ParkingBlock& each) { return each.hasCarAt(finger); });
+    ParkingBlock* block =
+        parts_->blocks.find([finger](const ParkingBlock& each) { return each.hasCarAt(finger); });
     if (!block || !block->isOnTrack()) return;
     parts_->gate.recall(*block);
     parts_->lessons.carRecalled(*block);
