@@ -1,0 +1,33 @@
+#include "menus/spare/GotItButtonClass.h"
+
+#include "core/screen/Toolkit.h"
+
+namespace fennimore {
+
+bool GotItButtonClass::init() {
+    beginScreen("duvessa : GotItButtonClass", Touches::Swallow);
+    createSprite(*this, "Common_DarkTransparent.png", kWindowCentre, From::File)->setOpacity(200);
+    Create_PlayArea();
+    return true;
+}
+
+void GotItButtonClass::Create_PlayArea() {
+    button_ = createSprite(*this, "ShopPurchasebtn.png", kWindowCentre - Vec2{0, 60}, 1000, From::File);
+    ScaleInOutEffect(button_);
+    addLabel(*button_, "Got it", {.at = button_->centre(), .size = 30, .color = kBlack});
+}
+
+bool GotItButtonClass::onTouchesBegan(const Touch& touch) {
+    if (!button_->contains(touch)) return true;
+    beginClosing();
+    TapSound();
+    button_->stopAllActions();
+    TapEffect(button_);
+    run(after(0.5f, [this] {
+        if (auto* playArea = ancestor<PlayArea>()) playArea->lot().CarUpdateAd();
+        removeFromParent();
+    }));
+    return true;
+}
+
+}  // namespace fennimore
