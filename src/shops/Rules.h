@@ -6,7 +6,7 @@
 namespace fennimore {
 
 /// What a car level is sold for. `VideoOrCoins` is settled by a toss each time the shop opens.
-enum class CarTerms { Locked, ForCoins, VideoOrCoins, ForVideo, ForDiamonds };
+enum class CarTerms { Locked, ForCoins, VideoOrCoins, ForDiamonds };
 
 /// The newest levels are not for sale, the next cost diamonds or a video, and the older ones coins.
 CarTerms carTerms(int level, int invented);

@@ -1,12 +1,60 @@
+// The shop, opened on the lot: three tabs that sell cars, tracks and coupons.
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "core/screen/Screen.h"
+#include "shops/shop/CarDelivery.h"
+#include "shops/shop/ShopList.h"
+#include "shops/shop/ShopTutorial.h"
 
 namespace fennimore {
 
+class CarList;
+class CarLot;
+class PerkList;
+class Sprite;
+
 class ShopPopup : public ScreenOf<ShopPopup> {
 public:
-    bool init() override { return true; }
+    bool init() override;
+    bool onTouchesBegan(const Touch& touch) override;
+
+    void HideScroll();
+
+private:
+    struct Tab {
+        Sprite* button = nullptr;
+        ShopList* list = nullptr;
+    };
+
+    void buildHeader();
+    Tab buildTab(std::string_view caption, float x, float captionShift, ShopList* list);
+    ShopList* createCarPopup();
+    ShopList* createTrackPopup();
+    ShopList* createCouponPopup();
+    ShopList::OrderHandler orderHandler();
+
+    void update(float seconds) override;
+    void refreshLists();
+    void select(const Tab& tab);
+    void onTabTapped(const Tab& tab);
+
+    void ActionPressed(Button& sender, Order order);
+    void orderCar(Button& sender, Order order);
+    void sellCarForCoins(CarLot& lot, int block, int level);
+    void orderPerk(Button& sender, Order order);
+    void takeVideoReward();
+
+    Sprite* background_ = nullptr;  ///< busy for a moment after each order, and no other is taken meanwhile
+    Sprite* close_ = nullptr;
+    std::array<Tab, 3> tabs_;
+    CarList* cars_ = nullptr;
+    PerkList* tracks_ = nullptr;
+    PerkList* coupons_ = nullptr;
+    std::optional<ShopTutorial> tutorial_;
+    std::optional<Reservation> videoCar_;  ///< of the last video asked for
 };
 
 }  // namespace fennimore

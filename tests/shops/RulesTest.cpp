@@ -13,7 +13,7 @@ namespace {
 std::string termsOfAllLevels(int invented) {
     std::string row;
     for (int level = 1; level <= kCarLevelCount; ++level) {
-        row += "-c?vd"[static_cast<int>(carTerms(level, invented))];
+        row += "-c?d"[static_cast<int>(carTerms(level, invented))];
     }
     return row.substr(0, row.find_last_not_of('-') + 1);
 }

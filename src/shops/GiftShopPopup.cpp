@@ -1,0 +1,186 @@
+#include "shops/GiftShopPopup.h"
+
+#include "core/host/demoClass.h"
+#include "core/screen/Flights.h"
+#include "core/screen/GiftBox.h"
+#include "core/screen/HintAnimation.h"
+#include "core/screen/Particles.h"
+#include "core/screen/Toolkit.h"
+#include "engine/platform/Random.h"
+#include "shops/Insufficient_Popup.h"
+#include "shops/Prizes.h"
+#include "shops/Rules.h"
+
+namespace fennimore {
+
+struct GiftShopPopup::Offer {
+    GiftBox::Kind kind;
+    int diamonds;
+    std::string_view box;
+    std::string_view lid;
+    float videoCaptionWidth;
+    float videoIconX;
+};
+
+namespace {
+
+constexpr GiftShopPopup::Offer kGolden{.kind = GiftBox::Kind::Golden,
+                                       .diamonds = 10,
+                                       .box = "GiftShopGoldenSmallbox.png",
+                                       .lid = "GiftShopGoldenSmallclose.png",
+                                       .videoCaptionWidth = 100,
+                                       .videoIconX = 166.5f};
+constexpr GiftShopPopup::Offer kSilver{.kind = GiftBox::Kind::Silver,
+                                       .diamonds = 5,
+                                       .box = "GiftShopSilverSmallbox.png",
+                                       .lid = "GiftShopSilverSmallclose.png",
+                                       .videoCaptionWidth = 125,
+                                       .videoIconX = 173.5f};
+
+/// One visit in three, from the player level at which there are boosters.
+bool drawsGolden(int stage) {
+    return getStageLevelNumber(stage) > 1 && rng().below(3) == 1;
+}
+
+}  // namespace
+
+bool GiftShopPopup::init() {
+    beginScreen("Zelvora : GiftShopPopup", Touches::Swallow);
+    offer_ = drawsGolden(stage()) ? &kGolden : &kSilver;
+    buildShop();
+    buildOffer();
+
+    hint_ = HintAnimation::addTo(*this, 1000);
+    if (!store().get(keys::giftShopHintDone)) {
+        hint_->BlinkHint(priceButton_->position());
+        store().save(keys::giftShopHintDone, true);
+    }
+
+    setScale(0);
+    run(sequence(scaleTo(0.3f, 1.1f), scaleTo(0.3f, 1)));
+    scheduleUpdate();
+    return true;
+}
+
+void GiftShopPopup::buildShop() {
+    backdrop_ = createSprite(*this, "Common_DarkTransparent.png", kWindowCentre, From::File);
+    backdrop_->setOpacity(150);
+    createSprite(*this, "GiftShopPopup.png", {320, 477}, 1, From::File);
+
+    Sprite* sign = createSprite(*this, "GiftShopTitlePanel.png", {320, 849}, 2);
+    Label* title =
+        createLabel(*sign, MultiLanguage("Robot Shop"), kTitleFont, sign->centre() + Vec2{0, 20}, 45, 1);
+    title->setShadow(kBlack, {2, -2});
+    title->fit({300, 60});
+
+    close_ = createSprite(*this, "GiftShopClose.png", {578, 880}, 5);
+    ScaleInOutEffect(close_);
+}
+
+void GiftShopPopup::buildOffer() {
+    counter_ = addChild(std::make_unique<Layer>(), 1);
+    Sprite* box = createSprite(*counter_, offer_->box, {kWindowCentre.x, 617});
+    createSprite(*box, offer_->lid, box->centre());
+
+    videoButton_ = buildButton(344, MultiLanguage("Watch Ad To Open Box"), offer_->videoCaptionWidth);
+    createSprite(*videoButton_, "ShopPurchasevideo.png", {offer_->videoIconX, 51}, From::File);
+    priceButton_ = buildButton(244, std::to_string(offer_->diamonds), 100);
+    createSprite(*priceButton_, "DailyGiftDiamond.png", {166.5f, 51});
+}
+
+Sprite* GiftShopPopup::buildButton(float y, std::string_view caption, float captionWidth) {
+    Sprite* button = createSprite(*counter_, "GiftShopButton.png", {kWindowCentre.x, y});
+    addLabel(
+        *button, caption,
+        {.at = button->centre() - Vec2{30, 0}, .size = 40, .box = {captionWidth, 70}, .color = {118, 71, 22}})
+        ->setBold();
+    return button;
+}
+
+bool GiftShopPopup::onTouchesBegan(const Touch& touch) {
+    if (backdrop_->isBusy()) return true;
+    const auto takes = [&](Sprite* button) { return !sold_ && button->contains(touch) && !button->isBusy(); };
+    const auto acknowledge = [this](Sprite* button) {
+        hint_->HideHint();
+        TapSound();
+        TapEffect(button);
+    };
+
+    if (takes(videoButton_)) {
+        acknowledge(videoButton_);
+        askForVideo();
+    } else if (takes(priceButton_)) {
+        acknowledge(priceButton_);
+        payDiamonds();
+    } else if (close_->contains(touch)) {
+        acknowledge(close_);
+        close();
+    }
+    return true;
+}
+
+void GiftShopPopup::askForVideo() {
+    videoButton_->run(after(0.2f, [] { demoClass::showVideoAd(keys::giftShopReward); }));
+    backdrop_->run(delay(1));
+}
+
+void GiftShopPopup::update(float) {
+    // A reward that comes too late for this visit's box is left for the next.
+    if (!sold_ && claimReward(keys::giftShopReward)) sellBox(0.2f);
+}
+
+void GiftShopPopup::payDiamonds() {
+    if (spendableDiamonds() < offer_->diamonds) {
+        Insufficient_Popup::tell(*this, Insufficient_Popup::kDiamond);
+        backdrop_->run(delay(1));
+        return;
+    }
+    DECDiamond(offer_->diamonds);
+    sellBox(0.5f);
+    backdrop_->run(delay(3));
+}
+
+void GiftShopPopup::close() {
+    if (auto* playArea = ancestor<PlayArea>()) playArea->lot().scheduleRobotCar();
+    closeAfter(0.5f);
+}
+
+void GiftShopPopup::sellBox(float opensAfter) {
+    sold_ = true;
+    hint_->HideHint();
+    settleAfter(*this, opensAfter, [this] { GiftAction(); });
+}
+
+void GiftShopPopup::GiftAction() {
+    counter_->setScale(0);
+    Sprite* rays = createSprite(*this, "GiftShopRays.png", GiftBox::kPosition, GiftBox::kZOrder, From::File);
+    rays->run(forever(rotateBy(5, 360)));
+    rays->setVisible(false);
+
+    const bool golden = offer_->kind == GiftBox::Kind::Golden;
+    const bool inDiamonds = !golden && rng().below(2) == 1;
+    GiftBox* box = golden
+                       ? GiftBox::addGolden(*this, stage())
+                       : GiftBox::addSilver(*this, inDiamonds ? "GiftShopDiamond.png" : "GiftShopCoin.png");
+    box->squash();
+
+    settleAfter(*this, 0.3f, [=, this] {
+        audio().playEffect("jackpot and box open sparkle.mp3");
+        AddParticle(*this, "BoxOpenPrtcl.plist", GiftBox::kPosition,
+                    {.autoRemove = true, .zOrder = GiftBox::kZOrder});
+        if (!golden) paySilverGift(inDiamonds);
+        rays->setVisible(true);
+        box->open();
+    });
+}
+
+void GiftShopPopup::paySilverGift(bool inDiamonds) {
+    const SilverGift& gift = silverGift(getHowManyCarsNumberOpenedInStage(stage()));
+    if (inDiamonds) {
+        awardDiamonds(*this, GiftBox::kPosition, gift.diamonds);
+    } else {
+        awardCoins(*this, GiftBox::kPosition, gift.coins);
+    }
+}
+
+}  // namespace fennimore

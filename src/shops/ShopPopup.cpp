@@ -1,0 +1,187 @@
+#include "shops/ShopPopup.h"
+
+#include "core/host/demoClass.h"
+#include "core/screen/TitleBox.h"
+#include "core/screen/Toolkit.h"
+#include "shops/ExchangeOffer_Popup.h"
+#include "shops/Purchases.h"
+#include "shops/Rules.h"
+#include "shops/shop/CarList.h"
+#include "shops/shop/PerkList.h"
+
+namespace fennimore {
+namespace {
+
+constexpr float kTabScale = 1.1f;
+constexpr float kSecondsBetweenOrders = 0.3f;
+
+}  // namespace
+
+bool ShopPopup::init() {
+    beginScreen("Zelvora : ShopPopup", Touches::Swallow);
+    prepareShop(stage());
+    background_ = createSprite(*this, "PlayArea1_IpadBg.png", kWindowCentre, From::File);
+    buildHeader();
+    tabs_ = {buildTab("Cars", 115, -5, createCarPopup()), buildTab("Track", 324, -5, createTrackPopup()),
+             buildTab("Coupon", 529, -2, createCouponPopup())};
+    select(tabs_[0]);
+    refreshLists();
+    scheduleUpdate();
+
+    tutorial_.emplace(*this,
+                      ShopTutorial::Controls{
+                          .trackTab = *tabs_[1].button, .couponTab = *tabs_[2].button, .close = *close_});
+    tutorial_->opened(toLocal(cars_->firstButtonPlace()));
+    return true;
+}
+
+void ShopPopup::buildHeader() {
+    addTitleBox(*this, "Shop", {320, 1000});
+    close_ = createSprite(*this, "GiftShopClose.png", {578, 1005}, 5);
+    ScaleInOutEffect(close_);
+}
+
+ShopPopup::Tab ShopPopup::buildTab(std::string_view caption, float x, float captionShift, ShopList* list) {
+    Sprite* button = createSprite(*this, "ShopThumbBtn.png", {x, 885}, 2);
+    button->setScale(kTabScale);
+    LabelCreate(*button, caption,
+                {.at = button->centre() + Vec2{captionShift, 5},
+                 .size = 40,
+                 .box = {200, 70},
+                 .color = {82, 48, 10}});
+    return {.button = button, .list = list};
+}
+
+ShopList* ShopPopup::createCarPopup() {
+    return cars_ = addChild(std::make_unique<CarList>(stage(), orderHandler()), 1);
+}
+
+ShopList* ShopPopup::createTrackPopup() {
+    return tracks_ = addChild(std::make_unique<PerkList>(PerkList::tracks(stage()), orderHandler()), 1);
+}
+
+ShopList* ShopPopup::createCouponPopup() {
+    return coupons_ = addChild(std::make_unique<PerkList>(PerkList::coupons(stage()), orderHandler()), 1);
+}
+
+ShopList::OrderHandler ShopPopup::orderHandler() {
+    return [this](Button& sender, Order order) { ActionPressed(sender, order); };
+}
+
+void ShopPopup::update(float) {
+    if (claimReward(keys::shopCarReward)) takeVideoReward();
+    refreshLists();
+}
+
+void ShopPopup::refreshLists() {
+    cars_->refresh();
+    tracks_->refresh();
+    coupons_->refresh();
+}
+
+bool ShopPopup::onTouchesBegan(const Touch& touch) {
+    if (close_->contains(touch) && close_->opacity() == 255) {
+        tutorial_->closed();
+        TapSound();
+        TapEffect(close_);
+        closeAfter(0.5f);
+    }
+    for (const Tab& tab : tabs_) {
+        if (tab.button->contains(touch) && tab.button->opacity() == 255) onTabTapped(tab);
+    }
+    return true;
+}
+
+void ShopPopup::onTabTapped(const Tab& tab) {
+    TapSound();
+    // A squash begun in the middle of another would leave the tab out of shape.
+    if (!tab.button->isBusy()) TapEffect(tab.button);
+    select(tab);
+    if (tab.list == cars_) {
+        cars_->jumpToShare(0);
+    } else {
+        tutorial_->perkListShown(toLocal(cars_->firstButtonPlace()));
+    }
+}
+
+void ShopPopup::select(const Tab& tab) {
+    HideScroll();
+    tab.list->setShown(true);
+    for (const Tab& each : tabs_)
+        each.button->setFrame(&each == &tab ? "ShopPurchaseSelected.png" : "ShopThumbBtn.png");
+}
+
+void ShopPopup::HideScroll() {
+    for (const Tab& tab : tabs_) tab.list->setShown(false);
+}
+
+void ShopPopup::ActionPressed(Button& sender, Order order) {
+    // The dimming is the test of funds, so it must not be a frame old.
+    refreshLists();
+    if (sender.opacity() != 255 || background_->isBusy()) return;
+
+    if (order.kind == Order::Kind::Track || order.kind == Order::Kind::Coupon) {
+        orderPerk(sender, order);
+    } else {
+        orderCar(sender, order);
+    }
+}
+
+void ShopPopup::orderCar(Button& sender, Order order) {
+    auto* lot = ancestor<CarLot>();
+    if (!lot) return;
+    audio().playEffect("car purchase.mp3");
+    TapEffect(&sender);
+    background_->run(delay(kSecondsBetweenOrders));
+
+    const int level = order.row + 1;
+    const int block = lot->getCarParkingEmptyBlock();
+    if (block == 0) {
+        lot->createLabelNoSpace("No More Space In Parking", kWindowCentre, 1);
+    } else if (order.kind == Order::Kind::CarForCoins) {
+        sellCarForCoins(*lot, block, level);
+    } else if (order.kind == Order::Kind::CarForDiamonds) {
+        lot->showParkingBlockBox(block, level);
+        payDiamondsForCar(level, stage());
+    } else {
+        videoCar_ = {.block = block, .level = level};
+        demoClass::showVideoAd(keys::shopCarReward);
+    }
+}
+
+void ShopPopup::sellCarForCoins(CarLot& lot, int block, int level) {
+    if (isExchangeDue(getTotalCarPurchasedInStage(stage()), level, inventedLevels(stage()))) {
+        ExchangeOffer_Popup::offer(*this, level);
+        return;
+    }
+    lot.showParkingBlockBox(block, level);
+    payCoinsForCar(level, stage());
+    tutorial_->carBought();
+}
+
+void ShopPopup::orderPerk(Button& sender, Order order) {
+    const bool isTrack = order.kind == Order::Kind::Track;
+    if ((isTrack ? tracks_ : coupons_)->isBought(order.row)) return;
+    TapSound();
+    TapEffect(&sender);
+    background_->run(delay(kSecondsBetweenOrders));
+
+    if (isTrack) {
+        buyTrack(order.row, stage());
+        tutorial_->trackBought();
+    } else {
+        buyCoupon(order.row, cars_->levelsSoldForCoins(), stage());
+        tutorial_->couponBought();
+    }
+}
+
+void ShopPopup::takeVideoReward() {
+    if (videoCar_) {
+        parent()->add<CarDelivery>(*videoCar_)->tryToPark();
+    } else {
+        // A reward that this shop did not ask for brings no car, but counts.
+        setTotalCarPurchasedInStage(stage());
+    }
+}
+
+}  // namespace fennimore

@@ -1,0 +1,27 @@
+// A car that a video has paid for, on its way into the lot. It is a child of the lot, because the player
+// has to leave the shop to make room for it.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace fennimore {
+
+struct Reservation {
+    int block;
+    int level;
+};
+
+class CarDelivery : public Node {
+public:
+    explicit CarDelivery(Reservation reservation) : reservation_(reservation) { scheduleUpdate(); }
+
+    /// Into the reserved block, or another when that was taken meanwhile. Every frame, until there is room.
+    void tryToPark();
+
+private:
+    void update(float) override { tryToPark(); }
+
+    Reservation reservation_;
+};
+
+}  // namespace fennimore

@@ -1,0 +1,99 @@
+#include "shops/PurchaseStore.h"
+
+#include "shops/ShopsTest.h"
+
+namespace fennimore {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Vec2 kEnergyCounter{341, 1105};
+constexpr Vec2 kDiamondCounter{509, 1103};
+constexpr Vec2 kFree{530, 828};
+
+Vec2 coinButton(int row) {
+    return {530, 873 - 200 * row};
+}
+
+Vec2 diamondButton(int row) {
+    return {530, 788 - 200 * row};
+}
+
+using StorePages = ShopsTest;
+
+TEST_F(StorePages, APackNeedsItsFullPrice) {
+    setDEfDiamond(9);
+    setDEfCoin(49'999, kStage);
+    tapAndWait(kEnergyCounter);
+    tap(diamondButton(0));
+    tapAndWait(coinButton(0), 2.1);
+    EXPECT_EQ(getGrocery(), 0);
+    EXPECT_EQ(shown("50K").node->parent()->opacity(), kDimmed);
+
+    setDEfDiamond(10);
+    tapAndWait(diamondButton(0), 2.1);
+    EXPECT_EQ(getDiamond(), 0);
+    EXPECT_EQ(getGrocery(), 5);
+}
+
+TEST_F(StorePages, APurchaseUnderWayHoldsOffTheNextAndTheClose) {
+    setDEfCoin(50'000'000'000, kStage);
+    tapAndWait(kEnergyCounter);
+    tapAndWait(coinButton(3), 1);
+    tap(coinButton(3));
+    tapAndWait({578, 1005}, 1.1);
+    EXPECT_TRUE(shows("ENERGY SHOP"));
+    EXPECT_EQ(coinBalance(kStage), 30'000'000'000u);
+    EXPECT_EQ(getGrocery(), 10'000'000);
+
+    closeShop();
+    EXPECT_FALSE(shows("PurchaseStore"));
+}
+
+TEST_F(StorePages, APurchaseIsSettledWhenTheStoreIsTakenAway) {
+    setDEfDiamond(100);
+    tapAndWait(kEnergyCounter);
+    tap(diamondButton(1));
+    find<PurchaseStore>()->removeFromParent();
+    wait(3);
+    EXPECT_EQ(getDiamond(), 0);
+    EXPECT_EQ(getGrocery(), 2000);
+}
+
+TEST_F(StorePages, AVideoGivesTenDiamondsAndThenThreeMinutesPass) {
+    tapAndWait(kDiamondCounter);
+    tapAndWait(kFree, 0.7);
+    tapOn("Sure");
+    wait(0.4);
+    finishVideo();
+    EXPECT_FALSE(shows("Popup_FreeDiamond"));
+    EXPECT_THAT(game().desktop().takeMessages(),
+                ElementsAre(RecordingShell::Message{"Congratulations! You got 10 Diamond.", " "}));
+    wait(2);
+    EXPECT_EQ(getDiamond(), 10);
+
+    tapAndWait(kFree, 0.7);
+    EXPECT_FALSE(shows("Popup_FreeDiamond"));
+
+    closeShop();
+    store().save(keys::freeDiamondTimer.start(kStage), wallClock().now().secondsOfDay() - 177);
+    tapAndWait(kDiamondCounter, 0.1);
+    EXPECT_THAT(texts(), testing::Contains(testing::AnyOf("00:03", "00:02")));
+    wait(3.1);
+    tapAndWait(kFree, 0.7);
+    EXPECT_TRUE(shows("Popup_FreeDiamond"));
+}
+
+TEST_F(StorePages, NotNowAsksForNoVideo) {
+    tapAndWait(kDiamondCounter);
+    tapAndWait(kFree, 0.7);
+    const Vec2 sure = shown("Sure").centre();
+    tapOn("Not now");
+    tapAndWait(sure, 0.7);
+    EXPECT_FALSE(shows("Popup_FreeDiamond"));
+    EXPECT_TRUE(shows("DIAMOND SHOP"));
+    EXPECT_EQ(store().get(keys::pendingReward), "");
+}
+
+}  // namespace
+}  // namespace fennimore

@@ -1,0 +1,182 @@
+#include "shops/ShopPopup.h"
+
+#include "shops/ShopsTest.h"
+
+namespace fennimore {
+namespace {
+
+class Shop : public ShopsTest {
+protected:
+    void openWithVideoRow() {
+        for (int visit = 0; visit < 20; ++visit) {
+            openShop();
+            if (shows("WATCH AD")) return;
+            closeShop();
+        }
+        FAIL() << "the toss never fell on the video";
+    }
+
+    void openTab(std::string_view caption) {
+        tapOn(caption);
+        wait(0.4);
+    }
+};
+
+TEST_F(Shop, EachCoinPurchaseRaisesThePrice) {
+    setStageCarPrice(2, 1000, kStage);
+    setDEfCoin(2800, kStage);
+    openShop();
+
+    tap(buttonOfRow(2));
+    tapAndWait(buttonOfRow(2));  // too soon after the first
+    EXPECT_EQ(parked(2), 1);
+    EXPECT_TRUE(shows("1800"));
+
+    tapAndWait(buttonOfRow(2));  // exactly enough
+    tapAndWait(buttonOfRow(2));  // nothing left
+    EXPECT_EQ(parked(2), 2);
+    EXPECT_EQ(getCoin(kStage), 0);
+    EXPECT_EQ(shown("3240").node->parent()->opacity(), kDimmed);
+    EXPECT_EQ(getTotalCarPurchasedInStage(kStage), 2);
+    EXPECT_EQ(getTotalParticularCarPurchasedInStage(2, kStage), 2);
+}
+
+TEST_F(Shop, DiamondsBuyACarAndLeaveItsCoinPrice) {
+    const double price = getStageCarPrice(4, kStage);
+    setDEfDiamond(39);
+    openShop();
+    tapAndWait(buttonOfRow(4));
+    tapAndWait(buttonOfRow(4));
+
+    EXPECT_EQ(parked(4), 1);
+    EXPECT_EQ(getDiamond(), 19);
+    EXPECT_EQ(getStageCarPrice(4, kStage), price);
+    EXPECT_EQ(DC_getTotalPurchaseCarUsingDiamond(kStage), 1);
+}
+
+TEST_F(Shop, AFullLotCostsNothing) {
+    setDEfCoin(1'000'000, kStage);
+    setDEfDiamond(100);
+    fillLot();
+    openShop();
+    tapAndWait(buttonOfRow(2));
+    tapAndWait(buttonOfRow(4));
+
+    EXPECT_TRUE(shows("No More Space In Parking"));
+    EXPECT_EQ(getCoin(kStage), 1'000'000);
+    EXPECT_EQ(getDiamond(), 100);
+    EXPECT_EQ(getTotalCarPurchasedInStage(kStage), 0);
+}
+
+TEST_F(Shop, NothingIsSoldAfterTheCloseTap) {
+    setDEfCoin(1'000'000, kStage);
+    openShop();
+    tap({578, 1005});
+    tapAndWait(buttonOfRow(2), 0.6);
+
+    EXPECT_FALSE(shows("ShopPopup"));
+    EXPECT_EQ(parked(2), 0);
+}
+
+TEST_F(Shop, AVideoBuysACar) {
+    openWithVideoRow();
+    tapAndWait(buttonOfRow(3));
+    EXPECT_EQ(parked(3), 0);
+
+    finishVideo();
+    EXPECT_EQ(parked(3), 1);
+    EXPECT_EQ(getTotalCarPurchasedInStage(kStage), 1);
+    EXPECT_FALSE(store().get(keys::shopCarReward));
+}
+
+TEST_F(Shop, AVideoCarWaitsForRoomEvenAfterTheShopHasClosed) {
+    openWithVideoRow();
+    tapAndWait(buttonOfRow(3));
+    fillLot();
+    const int others = parked(6);
+    finishVideo();
+    closeShop();
+    EXPECT_EQ(parked(3), 0);
+    EXPECT_EQ(parked(6), others);
+
+    const Vec2 car = shown("Stage1_TopCar6.png").centre();
+    game().drag(allShown("Stage1_TopCar6.png").front().centre(), car);
+    wait(3);
+    EXPECT_EQ(parked(3), 1);
+    EXPECT_EQ(getTotalCarPurchasedInStage(kStage), 1);
+}
+
+TEST_F(Shop, AStrayRewardIsCountedWithoutACar) {
+    store().save(keys::shopCarReward, true);
+    openShop();
+    EXPECT_FALSE(store().get(keys::shopCarReward));
+    EXPECT_EQ(getTotalCarPurchasedInStage(kStage), 1);
+    EXPECT_EQ(parked(3), 0);
+}
+
+TEST_F(Shop, TracksAreBoughtInOrderAndCompound) {
+    setStageCarRunningScorePerSecond(6, 100, kStage);
+    setDEfGrocery(749);
+    openShop();
+    openTab("Track");
+
+    tapAndWait(buttonOfRow(2));  // locked
+    tapAndWait(buttonOfRow(1));
+    tapAndWait(buttonOfRow(1));  // owned
+    EXPECT_EQ(getStageCarRunningScorePerSecond(6, kStage), 110);
+
+    closeShop();
+    openShop();
+    openTab("Track");
+    tapAndWait(buttonOfRow(2));
+    tapAndWait(buttonOfRow(3));  // one short
+    EXPECT_EQ(getStageCarRunningScorePerSecond(6, kStage), 132);
+    EXPECT_EQ(getCurrentEarningOfCarTrack(kStage), 1.2f);
+    EXPECT_EQ(getGrocery(), 499);
+    EXPECT_EQ(allShown("Owned").size(), 2u);
+}
+
+TEST_F(Shop, CouponsLowerOnlyWhatSellsForCoins) {
+    for (int level = 1; level <= 6; ++level) setStageCarPrice(level, 1000, kStage);
+    setDEfGrocery(550);
+    openWithVideoRow();
+    EXPECT_FALSE(shows("ShopCoupon0.png"));
+    openTab("Coupon");
+    tapAndWait(buttonOfRow(1));
+    tapAndWait(buttonOfRow(2));
+
+    for (int level = 1; level <= 6; ++level)
+        EXPECT_EQ(getStageCarPrice(level, kStage), level <= 2 ? 808 : 1000);
+    EXPECT_EQ(getGrocery(), 0);
+    EXPECT_EQ(store().get(keys::appliedDiscount(kStage)), 15);
+    openTab("Cars");
+    EXPECT_EQ(allShown("ShopCoupon1.png").size(), 2u);
+}
+
+TEST_F(Shop, TheTutorialLeadsThroughTheThreeTabs) {
+    setDEfCoin(1'000'000, kStage);
+    setDEfGrocery(100);
+    goToLesson(lesson::kShop);
+    globals.IsWalkThroughHint = true;
+    open<ShopPopup>(dynamic_cast<Node&>(lot()), 10000, kModalPopupTag);
+    wait(1);
+    closeShop();
+    openTab("Track");
+    EXPECT_TRUE(shows("Tap To Purchase The Car"));
+
+    tapAndWait(buttonOfRow(1), 1);
+    EXPECT_TRUE(shows("Time To Increase The Car Earnings On Track"));
+    openTab("Track");
+    tapAndWait(buttonOfRow(1), 1);
+    EXPECT_TRUE(shows("Get Some Discount Coupon Here!"));
+    openTab("Coupon");
+    tapAndWait(buttonOfRow(1));
+    EXPECT_FALSE(globals.IsWalkThroughHint);
+
+    closeShop();
+    EXPECT_EQ(getWalkThroughHintStep(), lesson::kTapCharacter);
+    EXPECT_TRUE(shows("Here, You Get Your Boosters & Rewards"));
+}
+
+}  // namespace
+}  // namespace fennimore
