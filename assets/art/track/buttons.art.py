@@ -4,6 +4,7 @@ TILES = {
     "Common_Booster_SpeedDouble.png": ("speed2x", "#ff6a5c"),
     "Common_Booster_Rainbow.png": ("rainbow", "#35b4ff"),
     "Common_Booster_MoneyTruck.png": ("moneyTruck", "#9b6bff"),
+    "Parking_BoosterOil.png": ("oilCan", "#ffc21e"),
     "Parking_BoosterMagnet.png": ("magnet", "#3fd465"),
 }
 
