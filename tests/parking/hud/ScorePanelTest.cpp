@@ -1,0 +1,147 @@
+#include "parking/hud/HudTest.h"
+
+namespace fennimore {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::StartsWith;
+
+constexpr Vec2 kMenu{31, 1105};
+constexpr Vec2 kEnergyBox{399, 1105};
+constexpr Vec2 kDiamondBox{565, 1105};
+constexpr Vec2 kMechanic{67, 960};
+constexpr Vec2 kMapButton{581, 998};
+constexpr Vec2 kLeftTab{32, 568};
+constexpr Vec2 kRightTab{608, 568};
+
+TEST_F(HudTest, FollowsTheBalances) {
+    toPlayArea();
+    EXPECT_THAT(texts(), IsSupersetOf({"500", "100", "10", "0/sec"}));
+
+    INCCoin(123'000, 1);
+    INCCoin(5'000'000, 2);
+    INCDiamond(7);
+    DECGrocery(58);
+    wait(0.1);
+    EXPECT_THAT(texts(), IsSupersetOf({"123K", "42", "17"}));
+}
+
+TEST_F(HudTest, EachButtonOpensItsScreenOnceAndTheHudStepsBack) {
+    const struct {
+        Vec2 button;
+        const char* screen;
+        int tag;
+    } cases[] = {{kMenu, "Popup_Menu", HudPopupTag},
+                 {kEnergyBox, "PurchaseStore", kStoreTag},
+                 {kDiamondBox, "PurchaseStore", kStoreTag},
+                 {kMechanic, "AchivementPopup", kModalPopupTag}};
+    toPlayArea();
+    for (const auto& [button, screen, tag] : cases) {
+        SCOPED_TRACE(screen);
+        tap(button);
+        tap(button);
+        wait(1);
+        ASSERT_EQ(allShown(screen).size(), 1u);
+        EXPECT_EQ(hud().menuButton().opacity(), kDimmed);
+        EXPECT_EQ(shows("CommonScore_Panel_PlusSign.png"), tag != kStoreTag);
+        EXPECT_FALSE(shows("LevelGauge") || shows("Common_Stage_Button2_2.png"));
+        EXPECT_THAT(game().sound().looping(), IsEmpty());
+
+        hud().removeChildByTag(tag);
+        wait(0.1);
+        EXPECT_EQ(hud().menuButton().opacity(), 255);
+        EXPECT_TRUE(shows("LevelGauge") && shows("Common_Stage_Button2_2.png"));
+        EXPECT_THAT(game().sound().looping(), ElementsAre("car run on main track.mp3"));
+    }
+}
+
+TEST_F(HudTest, IgnoresTapsUnderAnInterstitial) {
+    toPlayArea();
+    globals.isInterStialAdDisplay = true;
+    tap(kDiamondBox);
+    EXPECT_FALSE(shows("PurchaseStore"));
+}
+
+TEST_F(HudTest, OpensTheDailyGiftOnlyOnce) {
+    globals.isRewardAvailable = true;
+    toPlayArea();
+    EXPECT_NE(hud().childByTag(kModalPopupTag), nullptr);
+    toPlayArea();
+    EXPECT_EQ(hud().childByTag(kModalPopupTag), nullptr);
+}
+
+TEST_F(HudTest, TheMapButtonCountsTheCarsAndLeadsBackToTheLot) {
+    for (int block = 1; block < kParkingBlockCount; ++block) setCarNumberAtParkingBlock(block, 1, 1);
+    toPlayArea();
+    EXPECT_FALSE(shows("MapButton"));
+
+    tapOn("CarParking_GoToTrackButton_Stage1.png");
+    wait(1);
+    EXPECT_TRUE(shows("11/12"));
+    EXPECT_FALSE(shows("Common_Stage_Button2_2.png"));
+
+    wait(12);  // for the drop box
+    EXPECT_TRUE(shows("Full"));
+    EXPECT_EQ(shown("Common_MapButton_Glow.png").node->color(), kRed);
+
+    tap(kMapButton);
+    EXPECT_TRUE(globals.ISParkingViewOpen);
+    EXPECT_FALSE(shows("MapButton"));
+}
+
+TEST_F(HudTest, ALockedStageSaysHowToUnlockIt) {
+    toPlayArea();
+    tap(kRightTab);
+    wait(0.5);
+    EXPECT_THAT(texts(), Contains("Merge 2 Y Level Cars In Road Ways To Unlock Racing Arena"));
+    wait(3);
+    setTotalUnlockGameStage();
+    tap(kLeftTab);
+    wait(0.5);
+    EXPECT_THAT(texts(), Contains("Merge 2 Y Level Cars In Racing Arena To Unlock Vintage Street"));
+    EXPECT_EQ(globals.WhichStageSelected, 1);
+}
+
+TEST_F(HudTest, TheTabsLeadRoundTheStages) {
+    store().save(keys::unlockedStages, kStageCount);
+    toPlayArea();
+    for (const auto& [tab, stage] : {std::pair{kRightTab, 2}, {kRightTab, 3}, {kRightTab, 1}, {kLeftTab, 3}, {kLeftTab, 2}}) {
+        game().host().takeCalls();
+        tap(tab);
+        tap(tab);
+        wait(1.5);
+        EXPECT_EQ(hud().stage(), stage);
+        EXPECT_THAT(game().host().takeCalls(), Contains(StartsWith("ShowFullScreenAd")).Times(1));
+        EXPECT_THAT(game().sound().looping(), ElementsAre("car run on main track.mp3"));
+    }
+}
+
+TEST_F(HudTest, ABarThatFillsDuringAStageSwitchRaisesItsOwnStageOnReturn) {
+    setTotalUnlockGameStage();
+    toPlayArea();
+    setLevelProgress(kFullLevelProgress, 1);
+    tap(kRightTab);
+    wait(2);
+    EXPECT_FALSE(shows("LevelUpPopup"));
+    EXPECT_EQ(getStageLevelNumber(2), 1);
+
+    tap(kLeftTab);
+    wait(2);
+    EXPECT_EQ(allShown("LevelUpPopup").size(), 1u);
+    EXPECT_EQ(getStageLevelNumber(1), 2);
+    EXPECT_EQ(getLevelProgress(1), 0);
+}
+
+TEST_F(HudTest, TheMechanicLeadsTheTutorialOnToTheRewards) {
+    toPlayArea();
+    goToLesson(lesson::kTapCharacter);
+    tap(kMechanic);
+    EXPECT_EQ(getWalkThroughHintStep(), lesson::kOpenAchievements);
+    EXPECT_TRUE(globals.IsWalkThroughHint);
+}
+
+}  // namespace
+}  // namespace fennimore

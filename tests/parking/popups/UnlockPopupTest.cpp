@@ -1,0 +1,77 @@
+#include "parking/popups/UnlockPopup.h"
+
+#include "parking/hud/HudTest.h"
+#include "parking/popups/Invention.h"
+
+namespace fennimore {
+namespace {
+
+class UnlockPopupTest : public HudTest {
+protected:
+    static void unlock(int level) {
+        open<UnlockPopup>(*hud().parent(), 1000000, kModalPopupTag)->createCarUnlockPopup(level);
+    }
+};
+
+TEST(Invention, ScoresAreRoundedToSinglePrecision) {
+    EXPECT_EQ(scoreOnTrack(7, 1.5f), 10u);
+    EXPECT_EQ(scoreOnTrack(16'777'217, 1), 16'777'216u);
+}
+
+TEST_F(UnlockPopupTest, EveryLevelIsBookedOnce) {
+    std::vector<int> raisedTheBox;
+    for (int level = 2; level <= 27; ++level) {
+        const int box = getStageCarOpenInBox(1);
+        bookInvention(level, 1);
+        bookInvention(level, 1);
+        EXPECT_EQ(getHowManyCarsNumberOpenedInStage(1), level);
+        EXPECT_EQ(getTotalUnlockGameStage(), level < 26 ? 1 : 2);
+        raisedTheBox.insert(raisedTheBox.end(), static_cast<size_t>(getStageCarOpenInBox(1) - box), level);
+    }
+    EXPECT_THAT(raisedTheBox, testing::ElementsAre(6, 9, 11, 13, 15, 17, 19, 21, 22, 23, 24, 25, 26, 27));
+}
+
+TEST_F(UnlockPopupTest, SavesTheCarsFiguresInItsOwnStage) {
+    setCurrentEarningOfCarTrack(2, 2);
+    toPlayArea(2);
+    globals.WhichStageSelected = 3;
+    unlock(2);
+
+    const CarConfig car = carConfig(2, 2);
+    EXPECT_EQ(toCoins(getStageCarRunningScorePerSecond(2, 2)), 2 * car.score);
+    EXPECT_EQ(toCoins(getStageCarPrice(2, 2)), car.price);
+    EXPECT_EQ(getSpeedOfRunningCarInStage(2, 2), car.speed);
+    EXPECT_EQ(getHowManyCarsNumberOpenedInStage(3), 1);
+}
+
+TEST_F(UnlockPopupTest, RevealsTheCarBeforeItCanBeClosedAndAsksForOneAdvert) {
+    toPlayArea();
+    unlock(2);
+    wait(0.9);
+    EXPECT_FALSE(shows("Stage1_FrontCar2.png"));
+    wait(1.2);
+    EXPECT_TRUE(shows("Stage1_FrontCar2.png") && shows(carConfig(1, 2).name) && shows("ShopLockedStage1Car2.png"));
+
+    game().host().takeCalls();
+    tapOn("Got it");
+    wait(1);
+    ASSERT_TRUE(shows("UnlockPopup"));
+    tapOn("Got it");
+    tapOn("GiftShopClose.png");
+    wait(0.6);
+    EXPECT_FALSE(shows("UnlockPopup"));
+    EXPECT_THAT(game().host().takeCalls(), testing::Contains(testing::StartsWith("ShowFullScreenAd")).Times(1));
+}
+
+TEST_F(UnlockPopupTest, TheLastCarShowsItsWholeEarningsAndNoSuccessor) {
+    inventUpTo(kCarLevelCount);
+    setStageCarRunningScorePerSecond(kCarLevelCount, 123'456'789'012, 1);
+    toPlayArea();
+    unlock(kCarLevelCount);
+    wait(2);
+    EXPECT_TRUE(shows("+ 123456789012"));
+    EXPECT_FALSE(shows("Next"));
+}
+
+}  // namespace
+}  // namespace fennimore
