@@ -18,7 +18,8 @@ constexpr int kLotZ = 100;
 constexpr int kHudZ = 100'000;
 constexpr int kBubbleZ = 1'000'000;
 
-constexpr std::array<std::string_view, kStageCount> kMusic{"play area music.mp3", "play area 2 music.mp3", "play area 3 music.mp3"};
+constexpr std::array<std::string_view, kStageCount> kMusic{"play area music.mp3", "play area 2 music.mp3",
+                                                           "play area 3 music.mp3"};
 
 }  // namespace
 
@@ -32,7 +33,7 @@ bool Car_PlayArea1::init() {
     lot_->openCarParkingView();
     hint_ = HintAnimation::addTo(*this, kLotZ);
     buildTrack();
-    bubble_ = addChild(std::make_unique<TutorialBubble>([this] { lot_->dropTutorialCar(); }), kBubbleZ);
+    bubble_ = addChild(std::make_unique<TutorialBubble>([this] { finishBoxLesson(); }), kBubbleZ);
 
     restoreRunningCars();
     refreshDisplays();
@@ -69,6 +70,11 @@ void Car_PlayArea1::restoreRunningCars() {
         const int level = getCarNumberAtParkingBlock(block, stage());
         if (slot >= 1 && level >= 1) addCarToTrack(slot, block, level);
     }
+}
+
+void Car_PlayArea1::finishBoxLesson() {
+    DC_setTotalBoxBooster(stage());
+    lot_->dropTutorialCar();
 }
 
 bool Car_PlayArea1::isSelected() const {

@@ -40,6 +40,7 @@ private:
     void loadStage();
     void buildTrack();
     void restoreRunningCars();
+    void finishBoxLesson();
     void update(float seconds) override;
     void refreshDisplays();
     /// False for the moment that it runs on after a stage switch, when the globals are the next screen's.

@@ -60,7 +60,7 @@ TEST_F(BubbleTest, AFirstUseHintShowsOnceAndEndsWithTheBooster) {
     EXPECT_EQ(area().hud().menuButton().opacity(), kDimmed);
 
     tap(kRainbowButton);
-    wait(1);
+    wait(kBannerSeconds);
     EXPECT_FALSE(shows(kBubble));
     EXPECT_FALSE(globals.IsWalkThroughHint);
     EXPECT_EQ(area().hud().menuButton().opacity(), 255);
