@@ -145,7 +145,7 @@ TEST_F(HostCallsTest, AHostThatThrowsOrReturnsNullAnswersNothing) {
     expectNoAnswers();
 }
 
-TEST_F(HostCallsTest, TheMoreGamesPageNeedsTheAdsSettingsLeave) {
+TEST_F(HostCallsTest, TheMoreGamesPageOpensOnlyWhenTheAdsSettingsAllowIt) {
     playEveryRole("fennimore/test/Witness");
     saved.save(keys::moreAppsEnabled, false);
     D::showMoreAppWeb("https://example.org");

@@ -107,11 +107,15 @@ TEST_F(LibraryTest, AFailedLaunchEndsWhenItsMessageIsDismissed) {
     EXPECT_FALSE(wentToBackground(folder / "fennimore/save.db"));
 }
 
-TEST_F(LibraryTest, TheSplashHandsOverToTheTitle) {
+TEST_F(LibraryTest, RunsFromTheSplashToTheExitPromptAndSaves) {
     Process game = play({});
     ASSERT_TRUE(game.prints(kScreenOpened)) << game.output();
-    game.signal(SIGTERM);
-    EXPECT_EQ(game.exitCode(), 128 + SIGTERM) << game.output();
+    const std::string yesX = "150", yesY = "968";
+    ASSERT_TRUE(repeat({"key", "Escape", "sleep", "0.5", "mousemove", yesX, yesY, "click", "1", "sleep", "1"},
+                       [&] { return game.hasEnded(); }))
+        << game.output();
+    EXPECT_EQ(game.exitCode(), 0) << game.output();
+    EXPECT_TRUE(wentToBackground(folder / "fennimore/save.db"));
     EXPECT_THAT(game.output(), Not(HasSubstr("WARNING")));
     EXPECT_THAT(game.output(), Not(HasSubstr("Failed to find")));
 }

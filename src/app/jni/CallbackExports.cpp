@@ -12,7 +12,7 @@ using C = HostCallbacks;
 
 constexpr const char* kAccessModifier = "417";
 
-void post(JNIEnv* env [[maybe_unused]], auto callback, auto... arguments) {
+void post([[maybe_unused]] JNIEnv* env, auto callback, auto... arguments) {
     guarded([&] { hostInbox().post(std::bind_front(callback, fromJava(env, arguments)...)); });
 }
 
