@@ -80,7 +80,7 @@ def road():
              strip(-1.17, 1.17, INK), strip(-1.14, 1.14, "#fff6dc")]
     parts += [strip(-1.14, 1.14, "#ff4f6b", i / 32, (i + 1) / 32) for i in range(0, 32, 2)]
     parts += [strip(-1, 1, INK), strip(-.98, .98, "url(#asphalt)")]
-    parts += [strip(-.028, .028, "#ffe690", i / 16 + .02, i / 16 + .055) for i in range(1, 16)]
+    parts += [strip(-.028, .028, "#ffe690", i / 16 + .02, i / 16 + .055) for i in range(1, 14)]  # the links lie lower
     return "".join(parts)
 
 
