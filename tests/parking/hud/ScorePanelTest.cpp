@@ -7,7 +7,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
-using testing::StartsWith;
 
 constexpr Vec2 kMenu{31, 1105};
 constexpr Vec2 kEnergyBox{399, 1105};
@@ -108,13 +107,14 @@ TEST_F(HudTest, ALockedStageSaysHowToUnlockIt) {
 TEST_F(HudTest, TheTabsLeadRoundTheStages) {
     store().save(keys::unlockedStages, kStageCount);
     toPlayArea();
-    for (const auto& [tab, stage] : {std::pair{kRightTab, 2}, {kRightTab, 3}, {kRightTab, 1}, {kLeftTab, 3}, {kLeftTab, 2}}) {
+    for (const auto& [tab, stage] :
+         {std::pair{kRightTab, 2}, {kRightTab, 3}, {kRightTab, 1}, {kLeftTab, 3}, {kLeftTab, 2}}) {
         game().host().takeCalls();
         tap(tab);
         tap(tab);
         wait(1.5);
         EXPECT_EQ(hud().stage(), stage);
-        EXPECT_THAT(game().host().takeCalls(), Contains(StartsWith("ShowFullScreenAd")).Times(1));
+        EXPECT_THAT(game().host().takeCalls(), Contains("showInterstitialAd").Times(1));
         EXPECT_THAT(game().sound().looping(), ElementsAre("car run on main track.mp3"));
     }
 }

@@ -50,7 +50,8 @@ TEST_F(UnlockPopupTest, RevealsTheCarBeforeItCanBeClosedAndAsksForOneAdvert) {
     wait(0.9);
     EXPECT_FALSE(shows("Stage1_FrontCar2.png"));
     wait(1.2);
-    EXPECT_TRUE(shows("Stage1_FrontCar2.png") && shows(carConfig(1, 2).name) && shows("ShopLockedStage1Car2.png"));
+    EXPECT_TRUE(shows("Stage1_FrontCar2.png") && shows(carConfig(1, 2).name) &&
+                shows("ShopLockedStage1Car2.png"));
 
     game().host().takeCalls();
     tapOn("Got it");
@@ -60,7 +61,7 @@ TEST_F(UnlockPopupTest, RevealsTheCarBeforeItCanBeClosedAndAsksForOneAdvert) {
     tapOn("GiftShopClose.png");
     wait(0.6);
     EXPECT_FALSE(shows("UnlockPopup"));
-    EXPECT_THAT(game().host().takeCalls(), testing::Contains(testing::StartsWith("ShowFullScreenAd")).Times(1));
+    EXPECT_THAT(game().host().takeCalls(), testing::Contains("showInterstitialAd").Times(1));
 }
 
 TEST_F(UnlockPopupTest, TheLastCarShowsItsWholeEarningsAndNoSuccessor) {
