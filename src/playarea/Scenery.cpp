@@ -6,7 +6,9 @@ namespace fennimore {
 
 void buildScenery(Node& area, int stage) {
     createSprite(area, fmt::format("PlayArea{}_IpadBg.png", stage), kWindowCentre, From::File);
-    createSprite(area, fmt::format("PlayArea{}_RoadTrack.png", stage), {321, stage == 2 ? 529 : 569}, From::File);
+    // An opaque file with the whole scenery in it, which spares the engine drawing what lies behind.
+    createSprite(area, fmt::format("PlayArea{}_RoadTrack.png", stage), {321, stage == 2 ? 529 : 569},
+                 From::File);
     if (stage == 1) createSprite(area, "PlayArea1_RoadTrack_UpperSide.png", {319, 569}, kBridgeZ);
     if (stage == 3) {
         createSprite(area, "PlayArea3_RoadTrack_UpperSide.png", {456, 639}, kBridgeZ);
