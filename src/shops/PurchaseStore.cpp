@@ -29,7 +29,7 @@ float rowY(float contentHeight, int row) {
 
 Label* addPrice(Button& button, std::string_view text, Vec2 offset, Size box) {
     Label* label = createLabel(button, text, kRoundedFont, button.centre() + offset, 40);
-    label->fit(box, HAlign::Centre, VAlign::Top);
+    label->fit(box);
     label->setTextColor(kPriceColor);
     return label;
 }
