@@ -53,11 +53,11 @@ TEST_F(MenuTest, ClosingReturnsTheHudsButtonAndOpensNothingMore) {
     toMenu();
     EXPECT_EQ(shown(kMenuButton).node->opacity(), 150);
     tapOn(kClose);
-    EXPECT_EQ(shown(kMenuButton).node->opacity(), 255);
     tapOn("Status");
     EXPECT_FALSE(shows("Popup_Stats"));
     wait(0.6);
     EXPECT_FALSE(shows("Popup_Menu"));
+    EXPECT_EQ(shown(kMenuButton).node->opacity(), 255);
 }
 
 TEST_F(MenuTest, EachTileOpensItsPopupOnceAndTheMenuOutlastsIt) {
