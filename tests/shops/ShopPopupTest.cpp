@@ -99,9 +99,9 @@ TEST_F(Shop, AVideoCarWaitsForRoomEvenAfterTheShopHasClosed) {
     EXPECT_EQ(parked(3), 0);
     EXPECT_EQ(parked(6), others);
 
-    const Vec2 car = shown("Stage1_TopCar6.png").centre();
-    game().drag(allShown("Stage1_TopCar6.png").front().centre(), car);
-    wait(3);
+    wait(12);  // the drop box is full too, and wants the same block
+    game().drag(shown("Stage1_TopCar6.png").centre(), shown("Common_DeleteButton.png").centre());
+    wait(1);
     EXPECT_EQ(parked(3), 1);
     EXPECT_EQ(getTotalCarPurchasedInStage(kStage), 1);
 }

@@ -13,14 +13,12 @@ struct Reservation {
 
 class CarDelivery : public Node {
 public:
-    explicit CarDelivery(Reservation reservation) : reservation_(reservation) { scheduleUpdate(); }
+    explicit CarDelivery(Reservation reservation);
 
     /// Into the reserved block, or another when that was taken meanwhile. Every frame, until there is room.
     void tryToPark();
 
 private:
-    void update(float) override { tryToPark(); }
-
     Reservation reservation_;
 };
 
