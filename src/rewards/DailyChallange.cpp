@@ -42,7 +42,8 @@ void DailyChallange::createDailyChallange() {
 
 DailyChallange::Row DailyChallange::buildRow(Node& list, int slot, float y) {
     const int type = challengeTypeInSlot(slot);
-    const bool finished = CheckDailyChallange(type, stage());
+    // A slot may have been claimed in another stage, whose counters are its own.
+    const bool finished = CheckDailyChallange(type, stage()) || GetChallangeStatus(slot);
     Row row{.challenge = &kChallenges[type]};
 
     row.icon = slot == kVideoSlot
@@ -70,7 +71,6 @@ DailyChallange::Row DailyChallange::buildRow(Node& list, int slot, float y) {
 
 void DailyChallange::showClaimed(const Row& row) {
     dim({row.icon, row.description, row.barBack, row.bar, row.diamond, row.reward, row.button});
-    row.button->setVisible(true);
     row.buttonLabel->setText(MultiLanguage("Claimed"));
 }
 

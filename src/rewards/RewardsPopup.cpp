@@ -1,5 +1,6 @@
 #include "rewards/RewardsPopup.h"
 
+#include "core/screen/TitleBox.h"
 #include "core/screen/Toolkit.h"
 
 namespace fennimore {
@@ -11,13 +12,8 @@ constexpr int kHoldOffAction = 1;
 
 void RewardsPopup::buildFrame(const Frame& frame) {
     createSprite(*this, "PlayArea1_IpadBg.png", frame.backdropAt, From::File);
-
-    Sprite* box = createSprite(*this, "DailyGiftTitlebox.png", {320, 1000}, 2, From::File);
-    Label* title = createLabel(*box, MultiLanguage(frame.title), kTitleFont,
-                               box->centre() + Vec2{frame.titleShift, 20}, frame.titleSize, 1);
-    title->setShadow(kBlack, {2, -2});
-    title->fit({frame.titleWidth, 60});
-
+    addTitleBox(*this, frame.title, {320, 1000}, frame.titleSize, {frame.titleWidth, 60},
+                {frame.titleShift, 20});
     closeButton_ = createSprite(*this, "GiftShopClose.png", {578, 1005}, 5);
     ScaleInOutEffect(closeButton_);
 }

@@ -22,8 +22,8 @@ protected:
 
     void tapTab(HubTab tab) { tap(Common_PopupNavigator::hintPointOf(tab)); }
 
-    void openHub(HubTab tab = HubTab::Achievements, Node& on = holder()) {
-        open<AchivementPopup>(on, 100, kModalPopupTag);
+    void openHub(HubTab tab = HubTab::Achievements) {
+        open<AchivementPopup>(holder(), 100, kModalPopupTag);
         tapTab(tab);
         wait(0.6);
     }

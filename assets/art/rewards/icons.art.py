@@ -27,8 +27,9 @@ def shadowed(motif, scale, y=0):
     return f'<g filter="url(#drop)"><g transform="translate(0 {y}) scale({scale})">{motif}</g></g>'
 
 
-def tile(color, motif):
-    return centred(110, 116, part("prizeTile", color=color) + shadowed(motif, 0.76, y=-4))
+def tile(color, motif, scale=1.0):
+    body = part("prizeTile", color=color) + shadowed(motif, 0.76, y=-4)
+    return centred(round(110 * scale), round(116 * scale), f'<g transform="scale({scale})">{body}</g>')
 
 
 SLOT_MACHINE = (
@@ -133,7 +134,7 @@ def pictures():
     for number, look in CHALLENGES.items():
         yield f"DC_ChallangeIcon{number}.png", tile(*look)
     for number, look in enumerate(UPGRADES):
-        yield f"UpgradeItem{number}.png", tile(*look)
+        yield f"UpgradeItem{number}.png", tile(*look, scale=0.87)
     for number, name in enumerate(REEL_SYMBOLS, 1):
         yield f"Jackpot_Item{number}.png", centred(144, 152, shadowed(part(name), 1.14))
     for number, motif in enumerate(DAILY_GIFTS, 1):

@@ -5,11 +5,13 @@
 
 namespace fennimore {
 
-Sprite* addTitleBox(Node& popup, std::string_view title, Vec2 position, float fontSize) {
+Sprite* addTitleBox(Node& popup, std::string_view title, Vec2 position, float fontSize, Size textBox,
+                    Vec2 textOffset) {
     Sprite* box = createSprite(popup, "DailyGiftTitlebox.png", position, 2, From::File);
-    Label* label = createLabel(*box, MultiLanguage(title), kTitleFont, box->centre() + Vec2{0, 20}, fontSize, 1);
+    Label* label =
+        createLabel(*box, MultiLanguage(title), kTitleFont, box->centre() + textOffset, fontSize, 1);
     label->setShadow(kBlack, {2, -2});
-    label->fit({300, 60});
+    label->fit(textBox);
     return box;
 }
 

@@ -6,6 +6,7 @@
 namespace fennimore {
 
 /// At z-order 2, with the title translated.
-Sprite* addTitleBox(Node& popup, std::string_view title, Vec2 position, float fontSize = 60);
+Sprite* addTitleBox(Node& popup, std::string_view title, Vec2 position, float fontSize = 60,
+                    Size textBox = {300, 60}, Vec2 textOffset = {0, 20});
 
 }  // namespace fennimore
