@@ -1,0 +1,51 @@
+"""Turns samples into an mp3 of a given loudness, and refuses one that is silent or clipped."""
+
+import tempfile
+from pathlib import Path
+
+import numpy as np
+
+from workshop import SourceError, run
+
+RATE = 44100
+FULL_SCALE = 32767
+CEILING = 10 ** (-1 / 20)
+INAUDIBLE = 10 ** (-66 / 20)
+SILENT = -70  # LUFS
+MOMENT = RATE // 5
+KILOBITS = 128  # below 64 LAME has no room for the tag that makes a loop gapless
+
+
+def loudness(samples, whole):
+    """In LUFS, near enough: of the `whole`, or else of the loudest moment. One channel plays on both speakers."""
+    size = 1 << (len(samples) + MOMENT).bit_length()
+    squared = np.fft.rfftfreq(size, 1 / RATE) ** 2
+    ear = squared / (squared + 38 ** 2) * np.sqrt((1500 ** 2 + 2.5 * squared) / (1500 ** 2 + squared))
+    heard = np.fft.irfft(np.fft.rfft(samples, size, axis=0) * ear[:, None], axis=0)
+    energy = np.cumsum(2 * (heard ** 2).mean(axis=1))
+    power = energy[-1] / len(samples) if whole else (energy[MOMENT:] - energy[:-MOMENT]).max() / MOMENT
+    return 10 * np.log10(max(power, 1e-12)) - 0.691
+
+
+def without_silent_end(samples):
+    return samples[:np.flatnonzero(np.abs(samples).max(axis=1) > INAUDIBLE)[-1] + 1]
+
+
+def master(name, samples, level, loops):
+    samples = samples.reshape(len(samples), -1) if len(samples) else np.zeros((1, 1))
+    measured = loudness(samples, whole=loops)
+    if not measured > SILENT:
+        raise SourceError(f"{name}: is silent")
+    samples = samples * 10 ** ((level - measured) / 20)
+    if not loops:
+        samples = without_silent_end(samples)
+
+    with tempfile.TemporaryDirectory() as scratch:
+        mp3 = Path(scratch, "sound.mp3")  # LAME writes its tag only into a real file
+        run(["lame", "--quiet", "--noreplaygain", "-r", "-s", RATE / 1000, "-m", "j" if samples.shape[1] == 2 else "m",
+             "-b", KILOBITS, "--resample", RATE / 1000, "-", mp3],
+            name, np.rint(samples.clip(-1, 1) * FULL_SCALE).astype("<i2").tobytes())
+        decoded = np.frombuffer(run(["lame", "--quiet", "--decode", "-t", mp3, "-"], name), "<i2") / FULL_SCALE
+        if max(np.abs(samples).max(), np.abs(decoded).max()) > CEILING:
+            raise SourceError(f"{name}: clips at {level} LUFS; lower its level or soften its peaks")
+        return mp3.read_bytes()
