@@ -44,7 +44,7 @@ void AchivementPopup::buildRow(int index) {
 
     row.diamond = createSprite(list, "AchivementDiamond.png", {440, y + 25}, 2);
     addLabel(*row.diamond, fmt::format("x{}", achievement.diamonds),
-             {.at = {row.diamond->width() / 2, -30}, .size = 40, .box = {150, 70}});
+             {.at = {row.diamond->width() / 2, -30}, .size = 40, .box = {52, 50}});
 
     row.button = createButton(list, "AchivementClaimButton.png", {550, y},
                               [this, index] { AchievementActionPressed(index); });
