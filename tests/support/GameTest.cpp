@@ -54,17 +54,6 @@ void GameTest::toPlayArea(int stage) {
     wait(1.1);
 }
 
-void GameTest::inventUpTo(int level, int stage) {
-    for (int next = getHowManyCarsNumberOpenedInStage(stage) + 1; next <= level; ++next) {
-        const CarConfig car = carConfig(stage, next);
-        setHowManyCarsNumberOpenedInStage(stage);
-        setStageCarPrice(next, car.price, stage);
-        setStageCarRunningScorePerSecond(next, car.score, stage);
-        setSpeedOfRunningCarInStage(next, car.speed, stage);
-        store().save(keys::carDetailsCopied(next, stage), true);
-    }
-}
-
 std::vector<Shown> GameTest::allShown(std::string_view name) {
     std::vector<Shown> found = screenTree();
     std::erase_if(found, [name](const Shown& each) {

@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/state/State.h"
 #include "driver/Driver.h"
+#include "driver/Staging.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
@@ -29,9 +30,6 @@ protected:
     void toPlayArea(int stage = 1);
     /// Kills the game and starts a new one on the same save, not yet launched. The clock goes on.
     void restart();
-
-    /// Books every level up to this one as invented, with its configured price, score and speed.
-    static void inventUpTo(int level, int stage = 1);
 
     void wait(double seconds) { game().wait(seconds); }
     void tap(Vec2 point) { game().tap(point); }

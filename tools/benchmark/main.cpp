@@ -1,0 +1,271 @@
+// Measures the game on its busiest screens and prints the figures beside their targets.
+#include <GLES2/gl2.h>
+
+#include <fstream>
+
+#include "Reference.h"
+#include "Samples.h"
+#include "core/SplashScreen.h"
+#include "core/screen/Toolkit.h"
+#include "driver/Driver.h"
+#include "driver/Staging.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/SceneManager.h"
+#include "menus/Popup_Menu.h"
+#include "menus/ingame/CarPedia_Popup.h"
+#include "menus/ingame/Popup_Setting.h"
+#include "menus/ingame/Popup_Stats.h"
+#include "parking/popups/CongratulationPopup.h"
+#include "parking/popups/LevelUpPopup.h"
+#include "parking/popups/PopupCarRobotNonStop.h"
+#include "parking/popups/UnlockPopup.h"
+#include "rewards/AchivementPopup.h"
+#include "rewards/DailyChallange.h"
+#include "rewards/DailyGiftPopup.h"
+#include "rewards/Jackpot_Popup.h"
+#include "rewards/UpgradePopup.h"
+#include "shops/ExchangeOffer_Popup.h"
+#include "shops/GiftShopPopup.h"
+#include "shops/Insufficient_Popup.h"
+#include "shops/Popup_FreeDiamond.h"
+#include "shops/PurchaseStore.h"
+#include "shops/ShopPopup.h"
+
+namespace fennimore {
+namespace {
+
+constexpr int kFrames = 300;
+
+void finishFrame(Driver& game) {
+    game.frame();
+    game.draw();
+    glFinish();
+}
+
+void launchToSplash(Driver& game) {
+    wallClock().set({.year = 2026, .month = 3, .day = 14, .hour = 10});
+    rng().seed(1);
+    game.draw();
+    game.launch();
+    finishFrame(game);
+    game.wait(SplashScreen::kSeconds - 0.5);
+}
+
+/// Twelve cars, no two alike so that the magnet leaves them there, ten of them on the track.
+void stageBusyGame() {
+    inventUpTo(30);
+    openLanes(kLaneCount);
+    stockBoosters(99);
+    for (int block = 1; block <= kParkingBlockCount; ++block) {
+        setCarNumberAtParkingBlock(block, 18 + block, 1);
+        setCarParkingBlocksCarRunningOnWhichTrack(block, block <= kLaneCount ? block : 0, 1);
+    }
+}
+
+void enterBusyGame(Driver& game) {
+    launchToSplash(game);
+    game.wait(1);
+    stageBusyGame();
+    scenes().replace(sceneFactories.playArea());
+    game.wait(1.5);
+    game.draw();
+}
+
+Vec2 placeOf(std::string_view picture) {
+    for (const Shown& shown : screenTree()) {
+        if (shown.picture == picture) return shown.centre();
+    }
+    throw std::runtime_error(fmt::format("{} is not on screen", picture));
+}
+
+Node& hud() {
+    return *scenes().running()->children().front()->childByTag(kHudTag);
+}
+
+void startLotBoosters(Driver& game) {
+    game.tap(placeOf("Parking_BoosterMagnet.png"));
+    game.wait(4);
+    for (int level = 19; level <= 30; ++level) {
+        game.drag(placeOf("Parking_BoosterOil.png"), placeOf(fmt::format("Stage1_TopCar{}.png", level)));
+        game.wait(0.2);
+    }
+}
+
+void startTrackBoosters(Driver& game) {
+    game.tap(placeOf("CarParking_GoToTrackButton_Stage1.png"));
+    for (const auto* button :
+         {"Common_Booster_SpeedDouble.png", "Common_Booster_Rainbow.png", "Common_Booster_MoneyTruck.png"}) {
+        game.tap(placeOf(button));
+        game.wait(4);
+    }
+}
+
+void spinJackpot(Driver& game) {
+    globals.PopupCurrentNavigation = 2;
+    store().save(keys::jackpotReward, true);
+    open<Jackpot_Popup>(hud(), 100, kModalPopupTag);
+    game.wait(2);
+    game.tap(placeOf("JackPot_Machine_PressButton.png"));
+}
+
+struct Scenario {
+    std::string_view name;
+    void (*bringUp)(Driver&);
+};
+
+constexpr std::array kScenarios{
+    Scenario{"lot: 12 cars, magnet, oil", startLotBoosters},
+    Scenario{"track: 10 cars, 3 boosters", startTrackBoosters},
+    Scenario{"shop", [](Driver& game) { game.tap(placeOf("CommonScore_Panel_CarPlus.png")); }},
+    Scenario{"achievements", [](Driver&) { open<AchivementPopup>(hud(), 100, kModalPopupTag); }},
+    Scenario{"jackpot, spinning", spinJackpot},
+};
+
+/// The same seconds are played twice: once without GL, once drawn in turn with the reference.
+void measureFrames(const Scenario& scenario) {
+    const auto play = [&scenario](auto eachFrame) {
+        Driver game;
+        enterBusyGame(game);
+        scenario.bringUp(game);
+        finishFrame(game);
+        const Reference reference;
+        for (int frame = 0; frame < kFrames; ++frame) eachFrame(game, reference);
+    };
+    Samples own, whole, bare;
+    size_t drawCalls = 0;
+    play([&](Driver& game, const Reference&) {
+        own.time([&] {
+            game.frame();
+            drawCalls = std::max(drawCalls, game.engine().compose().batches().size());
+        });
+    });
+    play([&](Driver& game, const Reference& reference) {
+        whole.time([&] { finishFrame(game); });
+        bare.time([&] { reference.draw(); });
+    });
+    fmt::print("| {:27} | {:5.3f} / {:5.3f} | {:5.2f} / {:5.2f} | {:9.2f} | {:5.2f} | {:5} |\n",
+               scenario.name, own.median(), own.percentile(99), whole.median(), whole.percentile(99),
+               bare.median(), whole.median() / bare.median(), drawCalls);
+}
+
+template <class Popup>
+void openPlain(Node& host) {
+    open<Popup>(host);
+}
+
+struct Opening {
+    std::string_view name;
+    void (*open)(Node& host);
+};
+
+constexpr std::array kOpenings{
+    Opening{"shop", openPlain<ShopPopup>},
+    Opening{"store", [](Node& host) { open<PurchaseStore>(host)->setValue(PurchaseStore::kEnergyPage); }},
+    Opening{"free diamonds", openPlain<Popup_FreeDiamond>},
+    Opening{"not enough", [](Node& host) { Insufficient_Popup::tell(host, Insufficient_Popup::kDiamond); }},
+    Opening{"exchange offer", [](Node& host) { ExchangeOffer_Popup::offer(host, 1); }},
+    Opening{"robot shop", openPlain<GiftShopPopup>},
+    Opening{"achievements", openPlain<AchivementPopup>},
+    Opening{"jackpot", openPlain<Jackpot_Popup>},
+    Opening{"upgrades", openPlain<UpgradePopup>},
+    Opening{"challenges", openPlain<DailyChallange>},
+    Opening{"daily gift", openPlain<DailyGiftPopup>},
+    Opening{"menu", openPlain<Popup_Menu>},
+    Opening{"encyclopaedia", openPlain<CarPedia_Popup>},
+    Opening{"settings", openPlain<Popup_Setting>},
+    Opening{"statistics", openPlain<Popup_Stats>},
+    Opening{"new car", [](Node& host) { open<UnlockPopup>(host)->createCarUnlockPopup(31); }},
+    Opening{"level up", openPlain<LevelUpPopup>},
+    Opening{"idle earnings", openPlain<PopupCarRobotNonStop>},
+    Opening{"congratulation", openPlain<CongratulationPopup>},
+};
+
+void printFigure(std::string_view name, double value, std::string_view unit, int target) {
+    fmt::print("| {:52} | {:6.1f} {} | {:3} {} |\n", name, value, unit, target, unit);
+}
+
+/// Each in a game of its own, so that none finds its pictures and glyphs left by another.
+void measureOpenings() {
+    std::pair<double, std::string_view> slowest;
+    for (const Opening& opening : kOpenings) {
+        Driver game;
+        enterBusyGame(game);
+        finishFrame(game);
+        globals.PopupCurrentNavigation = 1;
+        const double time = millisecondsOf([&] {
+            opening.open(hud());
+            finishFrame(game);
+        });
+        slowest = std::max(slowest, {time, opening.name});
+    }
+    printFigure(fmt::format("opening the slowest of {} popups ({})", kOpenings.size(), slowest.second),
+                slowest.first, "ms", 33);
+}
+
+void measureLoading() {
+    Driver game;
+    launchToSplash(game);
+    const double sheets = millisecondsOf([&] {
+        game.wait(1);
+        finishFrame(game);
+    });
+    stageBusyGame();
+    const double playArea = millisecondsOf([&] {
+        scenes().replace(sceneFactories.playArea());
+        finishFrame(game);
+    });
+    printFigure("loading the sheets, to the title's first frame", sheets, "ms", 500);
+    printFigure("building the play area, to its first frame", playArea, "ms", 100);
+}
+
+/// A line of /proc/self/status.
+double megabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    }
+    throw std::runtime_error("the system does not tell the memory in use");
+}
+
+/// Runs first, so that the peak is that of one game.
+void measureMemory() {
+    Driver game;
+    enterBusyGame(game);
+    const auto playHours = [&game](int hours) {
+        for (int minute = 0; minute < 60 * hours; ++minute) {
+            if (minute % 5 == 0) startLotBoosters(game);
+            game.wait(minute % 5 == 0 ? 52 : 60);
+            finishFrame(game);
+            game.sound().takePlayed();  // the recordings are the driver's memory, not the game's
+            game.host().takeCalls();
+        }
+        return megabytes("VmRSS:");
+    };
+    const double afterOne = playHours(1);
+    const double afterFour = playHours(3);
+    printFigure("memory at its peak (no JVM)", megabytes("VmHWM:"), "MB", 400);
+    printFigure("its growth from the first to the fourth hour", afterFour - afterOne, "MB", 2);
+}
+
+}  // namespace
+}  // namespace fennimore
+
+int main() try {
+    using namespace fennimore;
+    fmt::print("| {:52} | measured  | target |\n|---|---|---|\n", "figure");
+    measureMemory();
+    measureLoading();
+    measureOpenings();
+
+    fmt::print(
+        "\n| ms a frame, median / 99th   | own work      | drawn         | reference | ratio | calls |\n");
+    fmt::print("|---|---|---|---|---|---|\n");
+    fmt::print(
+        "| target                      | 0.250 / 1.000 |       / 16.70 |           |  1.25 |    60 |\n");
+    for (const Scenario& scenario : kScenarios) measureFrames(scenario);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}
