@@ -1,0 +1,104 @@
+#include "parking/lot/LotTest.h"
+
+namespace fennimore {
+namespace {
+
+class LotBoostersTest : public LotTest {
+protected:
+    void beginWith(Booster booster, int stock, const Cars& cars) {
+        prepare(cars);
+        grant(booster, stock);
+        toPlayArea();
+    }
+};
+
+TEST_F(LotBoostersTest, TheMagnetMergesOnePairEveryTwoSeconds) {
+    beginWith(Booster::Magnet, 2, {{1, 3}, {2, 3}, {4, 3}, {5, 6}, {6, 6}});
+    tap(kMagnetButton);
+    wait(2.7);
+    EXPECT_EQ(saved(), (Cars{{2, 4}, {4, 3}, {5, 6}, {6, 6}}));
+    wait(2);
+    EXPECT_EQ(saved(), (Cars{{2, 4}, {4, 3}, {6, 7}}));
+
+    tap(kMagnetButton);
+    EXPECT_EQ(getTotalBoosterValue(Booster::Magnet, 1), 1);
+}
+
+TEST_F(LotBoostersTest, TheMagnetRunsItsThreeMinutesAcrossMidnightAndARestart) {
+    beginWith(Booster::Magnet, 1, {{1, 3}});
+    wallClock().set({.year = 2026, .month = 3, .day = 14, .hour = 23, .minute = 59});
+    tap(kMagnetButton);
+    wait(30);
+    toPlayArea();
+    wait(130);
+    lot().showParkingBlockBox(2, 3);
+    wait(6);
+    EXPECT_EQ(saved(), (Cars{{2, 4}}));
+
+    wait(15);
+    EXPECT_FALSE(Countdown::ofBooster(Booster::Magnet, 1).isRunning());
+    lot().showParkingBlockBox(1, 4);
+    wait(6);
+    EXPECT_EQ(saved(), (Cars{{1, 4}, {2, 4}}));
+}
+
+TEST_F(LotBoostersTest, TheMagnetLeavesADragAloneAndDoesNotStrandIt) {
+    beginWith(Booster::Magnet, 1, {{1, 2}, {3, 2}, {10, 5}});
+    tap(kMagnetButton);
+    shown("PowerupIndicator").node->removeFromParent();
+    hold(at(2), kTrack);
+    wait(3);
+    EXPECT_EQ(getTotalCarMergedInStage(1), 0);
+
+    lot().showParkingBlockBox(12, 5);
+    wait(1.1);
+    ASSERT_FALSE(lot().isTouchEnabled());
+    game().up(kTrack);
+    EXPECT_EQ(laneOf(1), 1);
+    wait(4);
+    EXPECT_EQ(saved(), (Cars{{1, 2}, {3, 2}, {12, 6}}));
+}
+
+TEST_F(LotBoostersTest, OilIsSpentOnlyOnAnUnoiledCarAndPaysThirtyTimes) {
+    beginWith(Booster::Oil, 2, {{6, 4}});
+    setStageCarRunningScorePerSecond(4, 54, 1);
+    for (const bool onCar : {false, true, true}) {
+        drag(kOilButton, onCar ? at(4) : Vec2{320, 900});
+        wait(0.4);
+    }
+    wait(20);
+    EXPECT_EQ(coinBalance(1), 500u + 30 * 10);
+    EXPECT_EQ(getTotalBoosterValue(Booster::Oil, 1), 1);
+    EXPECT_EQ(getTotalOilBoosterUsed(1), 3);
+    EXPECT_EQ(DC_getTotalOilBooster(1), 1);
+    EXPECT_EQ(allShown("Parking_BoosterOil.png").size(), 1u);
+}
+
+TEST_F(LotBoostersTest, AMergeOrASaleEndsTheOilAndTheNextCanIsFull) {
+    beginWith(Booster::Oil, 3, {{2, 4}, {12, 4}});
+    setStageCarRunningScorePerSecond(5, 50, 1);
+    const auto earnedIn = [this](double seconds) {
+        const Coins before = coinBalance(1);
+        wait(seconds);
+        return coinBalance(1) - before;
+    };
+
+    drag(kOilButton, at(4));
+    EXPECT_GT(earnedIn(2), 0u);
+    merge(4);
+    EXPECT_EQ(earnedIn(3), 0u);
+
+    drag(kOilButton, at(5));
+    EXPECT_GT(earnedIn(2), 0u);
+    drag(at(5), kBin);
+    lot().showParkingBlockBox(2, 5);
+    EXPECT_EQ(earnedIn(3), 0u);
+
+    const Coins before = coinBalance(1);
+    drag(kOilButton, at(5));
+    wait(20);
+    EXPECT_EQ(coinBalance(1) - before, 30u * 10);
+}
+
+}  // namespace
+}  // namespace fennimore
