@@ -3,13 +3,13 @@
 from typing import Callable, NamedTuple
 
 # Loudness in LUFS: a loop's over its whole length, any other sound's over its loudest fifth of a second.
-ENGINE = -35
-PATTER = -27  # heard all the time, without the player doing anything
-TOUCH = -24
-MUSIC = -23
-EVENT = -20
+ENGINE = -33
+PATTER = -25  # heard all the time, without the player doing anything
+TOUCH = -22
+MUSIC = -21
+EVENT = -18
 VOICE = -18
-REWARD = -17
+REWARD = -15
 
 
 class Sound(NamedTuple):

@@ -6,7 +6,7 @@ from typing import NamedTuple
 import numpy as np
 
 from catalogue import VOICE, Sound
-from synth import RATE, eased, room
+from synth import RATE, curve, eased, room
 from workshop import run
 
 
@@ -14,11 +14,13 @@ class Mood(NamedTuple):
     pitch: int  # hertz
     swing: int  # how far the pitch strays from that
     stretch: float  # above 1 is slower
+    lilt: tuple  # the speed of playback through the line: a tune for flite's level delivery
 
 
-CHEERING = Mood(235, 46, 1.22)
-SORRY = Mood(205, 34, 1.2)
-CALLING = Mood(220, 40, 1.15)
+CHEERING = Mood(225, 40, 1.3, (1.05, 1.26, 1.2, 1.02))
+SORRY = Mood(205, 34, 1.2, (1.18, 1.12, 1.0))
+CALLING = Mood(215, 40, 1.15, (1.18, 1.1, 1.2, 1.06))
+ASKING = Mood(210, 32, 1.15, (1.14, 1.1, 1.06, 1.1, 1.36))
 
 # Names that differ only in case say the same, so a disk that cannot tell them apart loses nothing.
 LINES = {
@@ -43,25 +45,37 @@ LINES = {
         "Oops!": "Oops!",
     },
     CALLING: {
-        "Are you sleeping or what_": "Are you sleeping, or what?",
         "Come on, Let's play": "Come on, let's play!",
         "Hey! Start playing": "Hey, start playing!",
-        "Hey, are you there_": "Hey, are you there?",
         "Please come back": "Please come back!",
+    },
+    ASKING: {
+        "Are you sleeping or what_": "Are you sleeping, or what?",
+        "Hey, are you there_": "Hey, are you there?",
         "What are you waiting for_": "What are you waiting for?",
     },
 }
 
-TRIM = "silence 1 0.005 0.3% reverse silence 1 0.005 0.3% reverse"
-POLISH = f"gain -9 speed 1.12 rate {RATE} highpass 150 equalizer 3200 1q 5 treble 4 6000"
+POLISH = f"gain -12 rate {RATE} highpass 140 bass -10 400 equalizer 2800 1q 4 treble 7 4500"
+
+
+def trimmed(speech):
+    heard = np.flatnonzero(np.abs(speech) > 0.015 * np.abs(speech).max())
+    return speech[heard[0]:heard[-1]]
+
+
+def lilted(speech, speeds):
+    places = np.cumsum(curve(len(speech) / RATE / np.mean(speeds), *speeds))
+    return np.interp(places, np.arange(len(speech)), speech)
 
 
 def say(words, mood):
     speech = run(["flite", "-voice", "slt", "--setf", f"int_f0_target_mean={mood.pitch}",
                   "--setf", f"int_f0_target_stddev={mood.swing}", "--setf", f"duration_stretch={mood.stretch}",
                   "-t", words, "-o", "/dev/stdout"], words)
-    polished = run(["sox", "-t", "wav", "-", "-t", "f32", "-", *TRIM.split(), *POLISH.split()], words, speech)
-    return room(eased(np.frombuffer(polished, np.float32), 0.005, 0.02), 0.3, 0.1)
+    polished = run(["sox", "-t", "wav", "-", "-t", "f32", "-", *POLISH.split()], words, speech)
+    line = lilted(trimmed(np.frombuffer(polished, np.float32)), mood.lilt)
+    return room(eased(line, 0.005, 0.02), 0.3, 0.1)
 
 
 SOUNDS = [Sound(name, VOICE, partial(say, words, mood)) for mood, lines in LINES.items() for name, words in lines.items()]
