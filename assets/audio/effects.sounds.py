@@ -169,11 +169,11 @@ def booster():
 
 @SOUNDS.add("jackpot button press", level=EVENT - 1)
 def reels_spin():
-    """The button's clunk, then a ratchet that runs down with the reels; the last is all but still after 6 s."""
-    ticks = 64
-    times = [0.15 + 7 * (1 - (1 - tick / ticks) ** (1 / 3)) for tick in range(ticks)]
+    """The button's clunk, then a tick for each symbol that passes on the last reel, which turns for 7 s."""
+    symbols, blurred = 40, 10
+    times = [7 * (symbol / symbols) ** 3 for symbol in range(blurred, symbols)]
     notes = "C5 E5 G5 A5".split()
-    ratchet = [(time, mix(0.22 * marimba(notes[tick % 4], 0.1), 0.09 * click())) for tick, time in enumerate(times)]
+    ratchet = [(time, mix(0.4 * marimba(notes[tick % 4], 0.16), 0.12 * click())) for tick, time in enumerate(times)]
     return mix(thump(160, 0.2), 0.5 * click(1500), *ratchet)
 
 
