@@ -16,7 +16,10 @@ void loadTextTable() {
 
 std::string MultiLanguage(std::string_view english) {
     const Property& text = globals.towerPositions[english].at(static_cast<size_t>(globals.LanguageID));
-    return text.kind() == Property::Kind::String ? text.text() : std::string(english);
+    // The columns of the languages that are not on offer are empty.
+    if (text.kind() == Property::Kind::String && !text.text().empty()) return text.text();
+    if (globals.LanguageID != kEnglish) logDebug("untranslated: {}", english);
+    return std::string(english);
 }
 
 int firstDigit(std::uint64_t number) {

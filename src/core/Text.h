@@ -13,7 +13,7 @@ namespace fennimore {
 void loadTextTable();
 
 /// The text in the current language, or as given when the table has no such translation. Only a whole,
-/// exact text is found.
+/// exact text is found. Outside English, a miss is logged at the Debug level.
 std::string MultiLanguage(std::string_view english);
 
 int firstDigit(std::uint64_t number);

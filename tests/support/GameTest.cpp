@@ -9,7 +9,6 @@ namespace {
 constexpr double kSplashSeconds = 10;
 
 bool isComplaint(LogLevel level, std::string_view line) {
-    if (line.ends_with("Multilanguage.plist")) return false;  // TODO: until this asset exists
     return level == LogLevel::Error || line.starts_with("missing ");
 }
 
