@@ -86,6 +86,7 @@ bool AppDelegate::launch() {
     }
 
     const Store::Transaction wholeLaunch;
+    Iou::honourSaved();
     resetSpineFlags();
     saveAdLayout();
     skipTutorial();

@@ -85,7 +85,8 @@ void AchivementPopup::AchievementActionPressed(int index) {
     // The list holds still until the diamonds have left the button, and the page stays for their flight.
     list_->setTouchEnabled(false);
     holdOffFor(2.5f);
-    settleAfter(*this, 0.5f, [this, button, diamonds = kAchievements[index].diamonds] {
+    const int diamonds = kAchievements[index].diamonds;
+    settleAfter(*this, 0.5f, {.diamonds = diamonds}, [this, button, diamonds] {
         AddDimondToPanel(*this, button->positionIn(*this), diamonds);
         list_->setTouchEnabled(true);
     });

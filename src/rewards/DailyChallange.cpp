@@ -76,10 +76,10 @@ void DailyChallange::showClaimed(const Row& row) {
 
 void DailyChallange::DailyChallangeActionPressed(int slot) {
     if (GetChallangeStatus(slot)) return;
-    acknowledge(*rows_[slot].button);
+    const Row& row = rows_[slot];
+    acknowledge(*row.button);
     SetChallangeStatus(slot);
-    settleAfter(*this, 0.5f, [this, slot] {
-        const Row& row = rows_[slot];
+    settleAfter(*this, 0.5f, {.diamonds = row.challenge->diamonds}, [this, &row] {
         AddDimondToPanel(*this, row.diamond->positionIn(*this), row.challenge->diamonds);
         showClaimed(row);
     });

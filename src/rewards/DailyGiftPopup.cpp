@@ -116,14 +116,18 @@ void DailyGiftPopup::give(int multiplier, float delaySeconds) {
     claimButton_->setOpacity(kDimmed);
     doubleButton_->setOpacity(kDimmed);
     lockInputFor(kSecondsToWatchPayout);
-    settleAfter(*this, delaySeconds, [this, multiplier] {
-        const DailyGift& gift = kDailyGifts[giftSlotOf(streakDay_)];
-        switch (gift.kind) {
-            case DailyGift::Kind::Coins: return CoinAction(gift.amount * multiplier);
-            case DailyGift::Kind::Diamonds: return DiamondAction(gift.amount * multiplier);
-            case DailyGift::Kind::GoldenBox: return GiftAction();
-        }
-    });
+    const DailyGift& gift = kDailyGifts[giftSlotOf(streakDay_)];
+    const int amount = gift.amount * multiplier;
+    switch (gift.kind) {
+        case DailyGift::Kind::Coins:
+            return settleAfter(*this, delaySeconds, {.coins = toCoins(amount)},
+                               [=, this] { CoinAction(amount); });
+        case DailyGift::Kind::Diamonds:
+            return settleAfter(*this, delaySeconds, {.diamonds = amount},
+                               [=, this] { DiamondAction(amount); });
+        case DailyGift::Kind::GoldenBox:
+            return settleAfter(*this, delaySeconds, {.goldenBoxes = 1}, [this] { GiftAction(); });
+    }
 }
 
 void DailyGiftPopup::CoinAction(int amount) {

@@ -148,7 +148,8 @@ void GiftShopPopup::close() {
 void GiftShopPopup::sellBox(float opensAfter) {
     sold_ = true;
     hint_->HideHint();
-    settleAfter(*this, opensAfter, [this] { GiftAction(); });
+    // Until the prize is known, the box is owed as its price.
+    settleAfter(*this, opensAfter, {.diamonds = offer_->diamonds}, [this] { GiftAction(); });
 }
 
 void GiftShopPopup::GiftAction() {
@@ -164,7 +165,7 @@ void GiftShopPopup::GiftAction() {
                        : GiftBox::addSilver(*this, inDiamonds ? "GiftShopDiamond.png" : "GiftShopCoin.png");
     box->squash();
 
-    settleAfter(*this, 0.3f, [=, this] {
+    settleAfter(*this, 0.3f, {.diamonds = golden ? 0 : offer_->diamonds}, [=, this] {
         audio().playEffect("jackpot and box open sparkle.mp3");
         AddParticle(*this, "BoxOpenPrtcl.plist", GiftBox::kPosition,
                     {.autoRemove = true, .zOrder = GiftBox::kZOrder});

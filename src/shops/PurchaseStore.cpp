@@ -124,7 +124,8 @@ void PurchaseStore::EnergyActionPressed(const PackOffer& offer) {
     audio().playEffect("car purchase.mp3");
     TapEffect(offer.button);
     background_->run(delay(kBusySeconds));
-    settleAfter(*this, 0.5f, [this, offer, start = offer.button->positionIn(*this)] {
+    // Nothing is owed until the price has been taken.
+    settleAfter(*this, 0.5f, {}, [this, offer, start = offer.button->positionIn(*this)] {
         if (offer.forDiamonds) {
             DECDiamond(offer.pack->diamonds);
         } else {

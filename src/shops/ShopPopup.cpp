@@ -177,7 +177,7 @@ void ShopPopup::orderPerk(Button& sender, Order order) {
 
 void ShopPopup::takeVideoReward() {
     if (videoCar_) {
-        parent()->add<CarDelivery>(*videoCar_)->tryToPark();
+        parent()->add<CarDelivery>(*videoCar_, stage())->tryToPark();
     } else {
         // A reward that this shop did not ask for brings no car, but counts.
         setTotalCarPurchasedInStage(stage());

@@ -94,7 +94,8 @@ TEST_F(ScreenTest, AFlightCutShortIsSettledOnceAndToItsOwnStage) {
         globals.WhichStageSelected = 1;
         Popup* parent = open<Popup>(*scenes().running());
         AddLevelProgressToPanel(*parent, kWindowCentre, 10);
-        settleAfter(*parent, 0.5f, [parent] { AddDimondToPanel(*parent, kWindowCentre, 5); });
+        settleAfter(*parent, 0.5f, {.diamonds = 5},
+                    [parent] { AddDimondToPanel(*parent, kWindowCentre, 5); });
         globals.WhichStageSelected = 2;
         end(*parent);
         game().frame();
@@ -103,6 +104,25 @@ TEST_F(ScreenTest, AFlightCutShortIsSettledOnceAndToItsOwnStage) {
         wait(3);
         EXPECT_EQ(getDiamond(), 10 + 5 * round);
         EXPECT_EQ(getLevelProgress(1), 10 * round++);
+    }
+}
+
+TEST_F(ScreenTest, WhatIsInFlightAtAKillIsPaidByTheNextLaunchOnce) {
+    AddDimondToPanel(*popup, kWindowCentre, 100);
+    wait(1);
+    AddDimondToPanel(*popup, kWindowCentre, -4);
+    AddEnergyToPanel(*popup, kWindowCentre, 5);
+    AddLevelProgressToPanel(*popup, kWindowCentre, 10);
+    settleAfter(*popup, 1, {.coins = 7, .goldenBoxes = 1}, [] { FAIL() << "the game is killed first"; });
+    wait(0.5);
+    for (int launch = 0; launch < 2; ++launch) {
+        restart();
+        toTitle();
+        EXPECT_EQ(getDiamond(), 106);
+        EXPECT_EQ(getGrocery(), 105);
+        EXPECT_EQ(getCoin(1), 507);
+        EXPECT_EQ(getLevelProgress(1), 10);
+        EXPECT_EQ(getTotalBoosterValue(Booster::Oil, 1), 1);
     }
 }
 

@@ -99,6 +99,8 @@ TEST_F(Shop, AVideoCarWaitsForRoomEvenAfterTheShopHasClosed) {
     EXPECT_EQ(parked(3), 0);
     EXPECT_EQ(parked(6), others);
 
+    restart();
+    toPlayArea();
     wait(12);  // the drop box is full too, and wants the same block
     game().drag(shown("Stage1_TopCar6.png").centre(), shown("Common_DeleteButton.png").centre());
     wait(1);

@@ -11,7 +11,7 @@
 #include "driver/Staging.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "menus/Popup_Menu.h"
 #include "menus/ingame/CarPedia_Popup.h"
@@ -44,6 +44,10 @@ void finishFrame(Driver& game) {
     glFinish();
 }
 
+void finishLoading(Driver& game) {
+    while (Renderer::current().isPreparing()) finishFrame(game);
+}
+
 void launchToSplash(Driver& game) {
     wallClock().set({.year = 2026, .month = 3, .day = 14, .hour = 10});
     rng().seed(1);
@@ -67,6 +71,7 @@ void stageBusyGame() {
 void enterBusyGame(Driver& game) {
     launchToSplash(game);
     game.wait(1);
+    finishLoading(game);
     stageBusyGame();
     scenes().replace(sceneFactories.playArea());
     game.wait(1.5);
@@ -209,14 +214,14 @@ void measureLoading() {
     launchToSplash(game);
     const double sheets = millisecondsOf([&] {
         game.wait(1);
-        finishFrame(game);
+        finishLoading(game);
     });
     stageBusyGame();
     const double playArea = millisecondsOf([&] {
         scenes().replace(sceneFactories.playArea());
         finishFrame(game);
     });
-    printFigure("loading the sheets, to the title's first frame", sheets, "ms", 500);
+    printFigure("loading the sheets, until all are on the GPU", sheets, "ms", 500);
     printFigure("building the play area, to its first frame", playArea, "ms", 100);
 }
 

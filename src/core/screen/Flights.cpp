@@ -6,6 +6,7 @@
 #include "core/screen/Factories.h"
 #include "core/screen/Particles.h"
 #include "core/screen/Screen.h"
+#include "core/state/Amounts.h"
 #include "core/state/Wallet.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
@@ -20,21 +21,20 @@ class Debt : public Node {
 public:
     static inline std::list<Debt*> all;
 
-    Debt(float seconds, int diamondsOwed, std::function<void()> settle) : diamondsOwed_(diamondsOwed) {
+    Debt(float seconds, const Owed& owed, int stage, std::function<void()> settle) : iou_(owed, stage) {
         all.push_back(this);
         setVisible(false);
         run(sequence(delay(seconds), removeSelf()));
         whenLeaving([this, settle = std::move(settle)] {
             all.remove(this);
+            iou_.tearUp();
             settle();
         });
     }
     ~Debt() override { all.remove(this); }
 
-    int diamondsOwed() const { return diamondsOwed_; }
-
 private:
-    int diamondsOwed_;
+    Iou iou_;
 };
 
 struct Currency {
@@ -76,10 +76,10 @@ Sprite* launchPiece(Node& parent, Vec2 start, const Currency& currency, int inde
     return piece;
 }
 
-void flyThenCredit(Node& parent, Vec2 start, const Currency& currency, int diamondsOwed,
+void flyThenCredit(Node& parent, Vec2 start, const Currency& currency, const Owed& owed,
                    std::function<void()> credit) {
     audio().playEffect("coin go.mp3");
-    parent.add<Debt>(kFlightSeconds, diamondsOwed, [credit = std::move(credit)] {
+    settleAfter(parent, kFlightSeconds, owed, [credit = std::move(credit)] {
         audio().playEffect("diamond add.mp3");
         credit();
     });
@@ -99,11 +99,11 @@ void AddCoinToPanel(Node& parent, Vec2 start, Coins amount) {
 }
 
 void AddDimondToPanel(Node& parent, Vec2 start, int amount) {
-    flyThenCredit(parent, start, kDiamonds, std::max(0, -amount), [amount] { INCDiamond(amount); });
+    flyThenCredit(parent, start, kDiamonds, {.diamonds = amount}, [amount] { INCDiamond(amount); });
 }
 
 void AddEnergyToPanel(Node& parent, Vec2 start, int amount) {
-    flyThenCredit(parent, start, kEnergy, 0, [amount] {
+    flyThenCredit(parent, start, kEnergy, {.energy = amount}, [amount] {
         INCGrocery(amount);
         logDebug("Price={}", amount);
     });
@@ -112,18 +112,16 @@ void AddEnergyToPanel(Node& parent, Vec2 start, int amount) {
 void AddLevelProgressToPanel(Node& parent, Vec2 start, float percent) {
     AddParticle(parent, "DuvessaProgressParticle.plist", start, {.zOrder = 99})
         ->run(sequence(moveTo(kProgressSeconds, kLevelBar), removeSelf()));
-    settleAfter(parent, kProgressSeconds,
+    settleAfter(parent, kProgressSeconds, {.levelProgress = percent},
                 [percent, stage = stageOf(parent)] { setLevelProgress(percent, stage); });
 }
 
 int spendableDiamonds() {
-    int diamonds = getDiamond();
-    for (const Debt* debt : Debt::all) diamonds -= debt->diamondsOwed();
-    return diamonds;
+    return saturatingSubtract(getDiamond(), Iou::diamondsToPay());
 }
 
-void settleAfter(Node& owner, float seconds, std::function<void()> settle) {
-    owner.add<Debt>(seconds, 0, std::move(settle));
+void settleAfter(Node& owner, float seconds, const Owed& owed, std::function<void()> settle) {
+    owner.add<Debt>(seconds, owed, stageOf(owner), std::move(settle));
 }
 
 void settleFlights() {

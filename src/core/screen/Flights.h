@@ -2,7 +2,7 @@
 // settled exactly once, and to the stage in which it started.
 #pragma once
 
-#include "core/state/Terms.h"
+#include "core/state/Iou.h"
 #include "engine/scene/Node.h"
 
 namespace fennimore {
@@ -21,7 +21,8 @@ int spendableDiamonds();
 /// For anything that is owed to or by the player: runs `settle` exactly once, after the delay, or
 /// earlier when the owner leaves or the app goes to the background. `settle` may use the owner and its
 /// children, and start flights from it. The owner is not made busy, and stopping its actions loses nothing.
-void settleAfter(Node& owner, float seconds, std::function<void()> settle);
+/// `owed` is what the next launch pays instead if the game is killed first.
+void settleAfter(Node& owner, float seconds, const Owed& owed, std::function<void()> settle);
 /// Settles now all that is owed.
 void settleFlights();
 

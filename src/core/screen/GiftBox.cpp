@@ -1,12 +1,10 @@
 #include "core/screen/GiftBox.h"
 
 #include <array>
-#include <vector>
 
 #include "core/screen/Factories.h"
 #include "core/state/BoosterStock.h"
 #include "engine/actions/Actions.h"
-#include "engine/platform/Random.h"
 
 namespace fennimore {
 namespace {
@@ -32,19 +30,10 @@ constexpr std::array<std::string_view, kBoosters.size()> kBoosterPictures{
     "GiftShopoil.png", "GiftShopmagnet.png", "GiftShopspeed2X.png", "GiftShoprainbow.png",
     "GiftShopcoin-truck.png"};
 
-Booster drawBooster(int stage) {
-    std::vector<Booster> unlocked;
-    for (const Booster booster : kBoosters) {
-        if (getIsBoosterOpened(booster, stage)) unlocked.push_back(booster);
-    }
-    return unlocked.empty() ? Booster::Oil : unlocked[rng().below(static_cast<int>(unlocked.size()))];
-}
-
 }  // namespace
 
 GiftBox* GiftBox::addGolden(Node& parent, int stage) {
-    const Booster booster = drawBooster(stage);
-    setTotalBoosterValue(booster, stage);
+    const Booster booster = grantRandomBooster(stage);
     return parent.addChild(std::make_unique<GiftBox>(Kind::Golden, kBoosterPictures[numberOf(booster) - 1]),
                            kZOrder);
 }

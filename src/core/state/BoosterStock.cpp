@@ -1,6 +1,9 @@
 #include "core/state/BoosterStock.h"
 
+#include <vector>
+
 #include "core/state/Counters.h"
+#include "engine/platform/Random.h"
 
 namespace fennimore {
 
@@ -22,6 +25,16 @@ void setTotalBoosterValue(Booster booster, int stage) {
 
 void DecTotalBoosterValue(Booster booster, int stage) {
     decrease(keys::boosterStock(numberOf(booster), stage));
+}
+
+Booster grantRandomBooster(int stage) {
+    std::vector<Booster> unlocked;
+    for (const Booster booster : kBoosters) {
+        if (getIsBoosterOpened(booster, stage)) unlocked.push_back(booster);
+    }
+    const Booster drawn = unlocked.empty() ? Booster::Oil : unlocked[rng().next() % unlocked.size()];
+    setTotalBoosterValue(drawn, stage);
+    return drawn;
 }
 
 }  // namespace fennimore

@@ -12,4 +12,7 @@ int getTotalBoosterValue(Booster booster, int stage);
 void setTotalBoosterValue(Booster booster, int stage);  ///< adds one
 void DecTotalBoosterValue(Booster booster, int stage);
 
+/// What a golden box holds: one of an unlocked booster, or oil when none is.
+Booster grantRandomBooster(int stage);
+
 }  // namespace fennimore

@@ -47,6 +47,14 @@ inline constexpr PerStage<int> playerLevel{"LevelCompletedStage%d"};
 inline constexpr PerStage<int> levelUpWindowStart{"LevelUpStartValueStage%d"};
 inline constexpr Key<int> unlockedStages{"TotalUnlockGameStage"};
 
+// What is on its way to the player (see Iou.h), and a video's car that waits for a free block.
+inline constexpr Key<int> owedDiamonds{"OwedDiamonds"};
+inline constexpr Key<int> owedEnergy{"OwedEnergy"};
+inline constexpr PerStage<double> owedCoins{"OwedCoins%d"};
+inline constexpr PerStage<float> owedLevelProgress{"OwedLevelProgress%d"};
+inline constexpr PerStage<int> owedGoldenBoxes{"OwedGoldenBoxes%d"};
+inline constexpr PerStage<int> owedCarLevel{"OwedCarLevel%d"};
+
 // Cars; the item is the car level.
 inline constexpr PerStage<int> inventedCars{"TotalCarsNumberOpenedInStage%d"};
 inline constexpr PerItem<int> carSpeed{"SpeedOfRunningCarInStage%d_%d"};

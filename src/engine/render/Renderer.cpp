@@ -14,6 +14,9 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kTexel, kColor };
 
+/// More would be faster, but each holds its pixels twice until it is uploaded.
+constexpr std::ptrdiff_t kDecodedAtOnce = 5;
+
 /// As many as 16-bit indices can reach.
 constexpr int kQuadsPerCall = 65536 / 4;
 
@@ -110,13 +113,18 @@ Renderer::~Renderer() {
     glDeleteProgram(plainProgram_);
 }
 
-void Renderer::prepare(std::shared_ptr<Texture> texture) {
-    texture->decodeAhead();
-    preparing_.push_back(std::move(texture));
+void Renderer::continuePreparing() {
+    const auto first = preparing_.begin();
+    const auto last = first + std::min(kDecodedAtOnce, std::ssize(preparing_));
+    const auto ready =
+        std::partition(first, last, [](const auto& texture) { return !texture->decodeAhead(); });
+    if (ready == last) return;
+    (*ready)->bind();
+    preparing_.erase(ready);
 }
 
 void Renderer::draw(const DrawList& list, int width, int height) {
-    for (const auto& texture : std::exchange(preparing_, {})) texture->bind();
+    continuePreparing();
 
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);

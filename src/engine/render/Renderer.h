@@ -16,14 +16,16 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Has the texture ready before the next frame, so that its first use does not stutter.
-    void prepare(std::shared_ptr<Texture> texture);
+    /// Gets the texture ready over the next frames, so that its first use does not stutter.
+    void prepare(std::shared_ptr<Texture> texture) { preparing_.push_back(std::move(texture)); }
+    bool isPreparing() const { return !preparing_.empty(); }
 
     void draw(const DrawList& list, int width, int height);
     /// What was drawn last.
     static Image readPixels(int width, int height);
 
 private:
+    void continuePreparing();
     void apply(const DrawList::Batch& batch, Masking previous, int width, int height) const;
 
     unsigned plainProgram_;

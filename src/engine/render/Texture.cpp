@@ -61,8 +61,9 @@ Rect Texture::region(const Rect& pixels) const {
             .top = pixels.bottom / whole.top};
 }
 
-void Texture::decodeAhead() {
+bool Texture::decodeAhead() {
     if (decode_) decoding_ = std::async(std::launch::async, std::exchange(decode_, nullptr));
+    return !decoding_.valid() || decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Texture::bind() {

@@ -27,8 +27,8 @@ public:
     Rect region(const Rect& pixels) const;
     bool isOpaque() const { return header_.opaque; }
 
-    /// Decodes on another thread.
-    void decodeAhead();
+    /// Decodes on another thread, unless that has begun. True once `bind` will not have to wait.
+    bool decodeAhead();
     /// Overwrites some pixels, from the next `bind` on.
     void patch(int x, int y, Image image) { patches_.push_back({x, y, std::move(image)}); }
     void bind();

@@ -24,6 +24,7 @@
 #include "parking/lot/cars/DropBox.h"
 #include "parking/lot/cars/IdleMotion.h"
 #include "shops/GiftShopPopup.h"
+#include "shops/shop/CarDelivery.h"
 
 namespace fennimore {
 namespace {
@@ -78,6 +79,7 @@ bool Common_CarParkingView::init() {
     beginScreen("Zelvorar : Common_CarParkingView", Touches::Share);
     hint_ = HintAnimation::addTo(*this, lot_order::kHint);
     createCarParkingLayer();
+    CarDelivery::resume(*this, stage());
 
     schedule("showGoToTrackHintIdle", 1, [this] { showGoToTrackHintIdle(); });
     scheduleUpdate();

@@ -24,8 +24,11 @@ bool PopupCarRobotNonStop::init() {
     buildFrame("Unstoppable Robo-Car", Look::Card, Motion::Slide);
 
     Sprite* car = createSprite(panel(), "CRNS_Popup_Car.png", {317, 672});
-    Label* message = LabelCreate(panel(), "Your awsome car-Robot Dragged in", {.at = {317, 513}, .size = 36, .box = {560, 110}});
-    amountLabel_ = addLabel(panel(), "", {.at = {200, 430}, .size = 100, .box = {260, 50}, .color = {35, 234, 57}, .anchor = {0, 0.5f}});
+    Label* message = LabelCreate(panel(), "Your awsome car-Robot Dragged in",
+                                 {.at = {317, 513}, .size = 36, .box = {560, 110}});
+    amountLabel_ = addLabel(
+        panel(), "",
+        {.at = {200, 430}, .size = 100, .box = {260, 50}, .color = {35, 234, 57}, .anchor = {0, 0.5f}});
     Sprite* coin = createSprite(panel(), "Common_CoinSign.png", amountLabel_->position() - Vec2{10, 0});
     buildButtons();
 
@@ -39,16 +42,20 @@ bool PopupCarRobotNonStop::init() {
 void PopupCarRobotNonStop::buildButtons() {
     watch_ = createSprite(panel(), "CarRobot_Button.png", kWatchPosition, From::File);
     createSprite(*watch_, "CarRobot_WatchAd.png", {65, watch_->height()}, From::File)->setScale(0.6f);
-    watchLabel_ = LabelCreate(*watch_, "Watch Ad To Double Coin", {.at = watch_->centre(), .size = 50, .box = {200, 80}});
+    watchLabel_ = LabelCreate(*watch_, "Watch Ad To Double Coin",
+                              {.at = watch_->centre(), .size = 50, .box = {200, 80}});
     watchLabel_->setShadow(kBlack, {1, 1});
 
     ok_ = createSprite(panel(), "CRNS_Popup_OkButton.png", {kWindowCentre.x, 267});
-    okLabel_ = LabelCreate(*ok_, "OK", {.at = ok_->centre(), .size = 60, .box = {187, 70}, .color = {117, 69, 14}});
+    okLabel_ =
+        LabelCreate(*ok_, "OK", {.at = ok_->centre(), .size = 60, .box = {187, 70}, .color = {117, 69, 14}});
     okLabel_->setShadow(kBlack, {1, 1});
 }
 
 void PopupCarRobotNonStop::setAmount(Coins amount) {
     amount_ = amount;
+    iou_.emplace(Owed{.coins = amount}, stage());
+    whenLeaving([this] { iou_->tearUp(); });  // a popup that replaces this one takes the amount over
     amountLabel_->setText(fmt::format("+ {}", valueConverter(amount)));
 }
 
@@ -72,6 +79,7 @@ void PopupCarRobotNonStop::update(float) {
 
 void PopupCarRobotNonStop::HidePopup() {
     if (isClosing()) return;
+    if (iou_) iou_->tearUp();
     AddCoinToPanel(*this, amountLabel_->position(), amount_);
     PopupFrame::HidePopup();
 }

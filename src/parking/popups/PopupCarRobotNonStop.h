@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/screen/PopupFrame.h"
-#include "core/state/Terms.h"
+#include "core/state/Iou.h"
 
 namespace fennimore {
 
@@ -24,6 +24,7 @@ private:
     void onHidden() override;
 
     Coins amount_ = 0;
+    std::optional<Iou> iou_;  // for a player who quits without claiming
     Label* amountLabel_ = nullptr;
     Sprite* watch_ = nullptr;
     Label* watchLabel_ = nullptr;

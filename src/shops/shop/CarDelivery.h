@@ -13,13 +13,17 @@ struct Reservation {
 
 class CarDelivery : public Node {
 public:
-    explicit CarDelivery(Reservation reservation);
+    CarDelivery(Reservation reservation, int stage);
+
+    /// Takes up the car that was still waiting when the stage was last left.
+    static void resume(Node& lot, int stage);
 
     /// Into the reserved block, or another when that was taken meanwhile. Every frame, until there is room.
     void tryToPark();
 
 private:
     Reservation reservation_;
+    int stage_;
 };
 
 }  // namespace fennimore

@@ -86,6 +86,22 @@ TEST_F(IdleEarningsTest, OnlyAnUnclaimedAmountIsCarriedOver) {
     EXPECT_EQ(coinBalance(1), 500u + 1800 + 600);
 }
 
+TEST_F(IdleEarningsTest, QuittingWithoutClaimingLosesNothingAndClaimingPaysOnce) {
+    goAway(1);
+    goAway(2);
+    restart();
+    toPlayArea();
+    EXPECT_EQ(coinBalance(1), 500u + 1800);
+
+    goAway(1);
+    wait(3.5);
+    tap(kOk);
+    const Coins claimed = coinBalance(1);
+    restart();
+    toTitle();
+    EXPECT_EQ(coinBalance(1), claimed);
+}
+
 TEST_F(IdleEarningsTest, AVideoDoublesTheAmountUnlessItIsAlreadyCredited) {
     goAway(1);
     store().save(keys::idleEarningsReward, true);

@@ -103,6 +103,6 @@ def showcase_and_silhouette(car):
     body = _build(car)
     canvas = _paint(car, _back_to_front(body), CORNER)
     showcase = _ground(canvas, body) + canvas.svg + (_sparkles(canvas) if "gold" in car.extras else "")
-    return (_document(car, SHOWCASE_SIZE, f'data-sheet="showcase{car.stage}"', _centred(canvas, showcase)),
-            _document(car, SHOWCASE_SIZE, 'data-sheet="silhouettes" data-density="0.5"',
+    return (_document(car, SHOWCASE_SIZE, f'data-sheet="showcase{car.stage}" data-density="0.875"', _centred(canvas, showcase)),
+            _document(car, SHOWCASE_SIZE, 'data-sheet="silhouettes" data-density="0.4"',
                       f'<g filter="url(#carUnknown)">{_centred(canvas, canvas.svg)}</g>'))

@@ -1,0 +1,42 @@
+// Much is credited or paid a moment after the tap that earned it, when its animation ends. Meanwhile an
+// IOU stands for it in the save, so that a game killed in that moment neither loses a reward nor dodges
+// a price: the next launch honours what it finds.
+#pragma once
+
+#include "core/state/Terms.h"
+
+namespace fennimore {
+
+/// To the player; negative diamonds are owed by the player.
+struct Owed {
+    int diamonds = 0;
+    int energy = 0;
+    Coins coins = 0;
+    float levelProgress = 0;
+    int goldenBoxes = 0;
+};
+
+class Iou {
+public:
+    Iou(const Owed& owed, int stage);
+    /// Leaves the save as it is, as a kill would.
+    ~Iou();
+    Iou(const Iou&) = delete;
+    Iou& operator=(const Iou&) = delete;
+
+    /// In the frame in which the holder pays what it stood for.
+    void tearUp();
+
+    /// What the IOUs that stand will take from the player.
+    static int diamondsToPay();
+    /// At the launch: pays those that the last run left in the save.
+    static void honourSaved();
+
+private:
+    static void saveTotals();
+
+    Owed owed_;
+    int stage_;
+};
+
+}  // namespace fennimore
