@@ -36,19 +36,24 @@ std::vector<std::string> literals(const std::regex& wanted, std::string_view mar
 
 class NamedAssets : public GameTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(game().launch()); }
+    void SetUp() override { toTitle(); }
 
     static bool isInTable(std::string_view english) { return globals.towerPositions[english].exists(); }
 };
 
 TEST_F(NamedAssets, EveryFileNameInTheCodeIsAFileOrAFrame) {
-    const auto names = literals(std::regex(R"([^/]+\.(png|plist|mp3|ttf|otf|json|atlas))"));
+    auto names = literals(std::regex(R"([^/]+\.(png|plist|mp3|ttf|otf|json|atlas))"));
     ASSERT_THAT(names, testing::IsSupersetOf({"level up.mp3", "Stage{}_TopCar{}.png"}));
-    for (const std::string& name : names) {
-        // A numbered family is known by its number 1.
-        const std::string first = fmt::format(fmt::runtime(name), 1, 1);
-        EXPECT_TRUE(spriteFrames().has(first) || files().fullPath(first)) << name;
-    }
+    // The host writes these two.
+    std::erase(names, "Image_Save.png");
+    std::erase(names, "Camera_Screen_Full_main.png");
+
+    // A numbered family is known by its number 1, or by its German member.
+    const auto exists = [](const std::string& family, const char* number) {
+        const std::string name = std::regex_replace(family, std::regex(R"(\{\}|%d)"), number);
+        return spriteFrames().has(name) || files().fullPath(name);
+    };
+    for (const std::string& name : names) EXPECT_TRUE(exists(name, "1") || exists(name, "19")) << name;
 }
 
 TEST_F(NamedAssets, EveryHintWarningAndReminderIsInTheTextTable) {

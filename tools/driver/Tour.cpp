@@ -18,10 +18,11 @@ namespace {
 void stageGame(Driver& game, int language) {
     wallClock().set({.year = 2026, .month = 3, .day = 14, .hour = 10});
     rng().seed(1);
-    store().save(keys::language, language);
     if (!game.launch()) throw std::runtime_error("the launch failed");
     game.wait(SplashScreen::kSeconds + 0.1);
 
+    globals.LanguageID = language;
+    store().save(keys::language, language);
     globals.isRewardAvailable = false;
     setDEfDiamond(120);
     setDEfGrocery(300);

@@ -25,6 +25,11 @@ int pixelsPerEmFor(float size) {
     return found == kPixelsPerEm.end() ? kPixelsPerEm.back() : *found;
 }
 
+/// 0 when the font lacks it. A no-break space is set as a plain one, which every font has.
+FT_UInt indexIn(FT_Face face, char32_t character) {
+    return FT_Get_Char_Index(face, character == U'\u00a0' ? U' ' : character);
+}
+
 using Shape = Handle<FT_GlyphRec, FT_Done_Glyph>;
 
 /// FreeType's transformations give a new glyph and leave the old one to its owner.
@@ -84,7 +89,7 @@ float Font::advance(char32_t character) {
     if (!face_) return 0.5f;
     const auto [entry, isNew] = advances_.try_emplace(character);
     if (isNew) {
-        const FT_UInt index = FT_Get_Char_Index(face_.get(), character);
+        const FT_UInt index = indexIn(face_.get(), character);
         if (index == 0) logWarning("missing glyph: U+{:04X} in {}", static_cast<unsigned>(character), file_);
         FT_Fixed units = 0;
         FT_Get_Advance(face_.get(), index, FT_LOAD_NO_SCALE, &units);
@@ -104,7 +109,7 @@ const Glyph& Font::glyph(char32_t character, float size, float grow) {
 Glyph Font::rasterise(char32_t character, int pixelsPerEm, int growQuarterPixels) {
     FT_Glyph loaded = nullptr;
     if (FT_Set_Pixel_Sizes(face_.get(), 0, pixelsPerEm) ||
-        FT_Load_Char(face_.get(), character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
+        FT_Load_Glyph(face_.get(), indexIn(face_.get(), character), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
         FT_Get_Glyph(face_->glyph, &loaded)) {
         return {};
     }
