@@ -18,7 +18,9 @@ GameTest::GameTest()
     : log_([this](LogLevel level, std::string_view line) {
           if (isComplaint(level, line)) complaints_.emplace_back(line);
       }) {
-    start({.year = 2026, .month = 3, .day = 14, .hour = 10});
+    game_.emplace(saveFile());
+    wallClock().set({.year = 2026, .month = 3, .day = 14, .hour = 10});
+    rng().seed(1);
 }
 
 GameTest::~GameTest() {
@@ -30,14 +32,10 @@ std::string GameTest::saveFile() const {
     return folder_ / "save.db";
 }
 
-void GameTest::start(const LocalTime& time) {
-    game_.emplace(saveFile());
-    wallClock().set(time);
-    rng().seed(1);
-}
-
 void GameTest::restart() {
-    start(wallClock().now());
+    game().restart();
+    game().host() = {};
+    rng().seed(1);
 }
 
 void GameTest::toTitle() {

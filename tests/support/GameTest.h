@@ -60,8 +60,6 @@ protected:
     std::string saveFile() const;
 
 private:
-    void start(const LocalTime& time);
-
     TempFolder folder_;
     std::vector<std::string> complaints_;
     LogTap log_;

@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "core/host/HostCallbacks.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Store.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
@@ -28,17 +29,22 @@ std::string makeTemporaryFolder() {
 }  // namespace
 
 Driver::Driver(const std::string& saveFile, const std::string& assetRoot)
-    : temporaryFolder_(saveFile.empty() ? makeTemporaryFolder() : "") {
+    : temporaryFolder_(saveFile.empty() ? makeTemporaryFolder() : ""),
+      options_{.title = AppDelegate::kViewName,
+               .assetRoot = assetRoot,
+               .saveFile = saveFile.empty() ? temporaryFolder_ + "/save.db" : saveFile} {
+    start();
+}
+
+void Driver::start() {
     auto audio = std::make_unique<RecordingAudio>();
     auto shell = std::make_unique<RecordingShell>();
     audio_ = audio.get();
     shell_ = shell.get();
-    const Engine::Options options{.title = AppDelegate::kViewName,
-                                  .assetRoot = assetRoot,
-                                  .saveFile = saveFile.empty() ? temporaryFolder_ + "/save.db" : saveFile};
-    engine_ = std::make_unique<Engine>(options, std::move(audio), std::move(shell));
+    engine_ = std::make_unique<Engine>(options_, std::move(audio), std::move(shell));
 
     // What a new process would start with.
+    app_ = {};
     globals = {};
     settings() = Settings::load();
     installScenes();
@@ -53,15 +59,30 @@ Driver::~Driver() {
 bool Driver::launch() {
     const bool launched = app_.launch();
     scenes().settle();
+    afterStep_();
     return launched;
 }
 
 void Driver::background() {
     app_.enterBackground();
+    afterStep_();
 }
 
 void Driver::foreground() {
     app_.enterForeground();
+    afterStep_();
+}
+
+void Driver::restart() {
+    const LocalTime now = wallClock().now();
+    engine_.reset();
+    start();
+    wallClock().set(now);
+}
+
+void Driver::frame() {
+    engine_->frame();
+    afterStep_();
 }
 
 void Driver::wait(double seconds) {
@@ -70,11 +91,13 @@ void Driver::wait(double seconds) {
 
 void Driver::touch(TouchPhase phase, Vec2 point) {
     engine_->touch(phase, point);
+    afterStep_();
     frame();
 }
 
 void Driver::back() {
     engine_->backKey();
+    afterStep_();
     frame();
 }
 
@@ -84,6 +107,7 @@ bool Driver::callback(std::string_view name, std::string_view argument) {
         const Store::Transaction transaction;
         known = callHostCallback(name, argument);
     }
+    afterStep_();
     frame();
     return known;
 }

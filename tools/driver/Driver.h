@@ -2,6 +2,7 @@
 // that passes only when asked. `tools/drive`, the tests and the benchmark all play through this class.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,8 +29,10 @@ public:
     bool launch();
     void background();
     void foreground();
+    /// Kills the game and starts a new one on the same save, not yet launched. The clock goes on.
+    void restart();
 
-    void frame() { engine_->frame(); }
+    void frame();
     void wait(double seconds);
 
     // Each is one event and then one frame.
@@ -47,19 +50,26 @@ public:
     Image screenshot();
     void draw();
 
+    /// Hears of the end of every frame and every event: the moments at which the save may change.
+    void afterEachStep(std::function<void()> listener) { afterStep_ = std::move(listener); }
+
+    const std::string& saveFile() const { return options_.saveFile; }
     Engine& engine() { return *engine_; }
     RecordingHost& host() { return host_; }
     RecordingAudio& sound() { return *audio_; }
     RecordingShell& desktop() { return *shell_; }
 
 private:
+    void start();
     void touch(TouchPhase phase, Vec2 point);
 
     std::string temporaryFolder_;
+    Engine::Options options_;
+    std::function<void()> afterStep_ = [] {};
     std::optional<Window> window_;
     RecordingHost host_;
-    RecordingAudio* audio_;
-    RecordingShell* shell_;
+    RecordingAudio* audio_ = nullptr;
+    RecordingShell* shell_ = nullptr;
     std::unique_ptr<Engine> engine_;
     AppDelegate app_;
 };

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "driver/Driver.h"
+#include "driver/Staging.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Store.h"
@@ -72,6 +73,18 @@ void callback(Driver& game, Arguments& words) {
     require(game.callback(name, words.rest()), "unknown callback " + name);
 }
 
+void answer(Driver& game, Arguments& words) {
+    const auto method = words.next<std::string>();
+    game.host().answer(method, words.next<bool>());
+}
+
+template <void (*Shortcut)(int count, int stage)>
+void skipAhead(Driver&, Arguments& words) {
+    const int count = words.next<int>();
+    const Store::Transaction together;
+    Shortcut(count, words.next<int>());
+}
+
 Lines tree(Driver&, Arguments&) {
     Lines lines;
     for (const Shown& shown : screenTree()) lines.push_back(shown.json());
@@ -91,7 +104,13 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> kOrders{
     {"back", [](Driver& game, Arguments&) { game.back(); }},
     {"background", [](Driver& game, Arguments&) { game.background(); }},
     {"foreground", [](Driver& game, Arguments&) { game.foreground(); }},
+    {"restart", [](Driver& game, Arguments&) { game.restart(); }},
     {"callback", callback},
+    {"answer", answer},
+    {"invent", skipAhead<inventUpTo>},
+    {"lanes", skipAhead<openLanes>},
+    {"boosters", skipAhead<stockBoosters>},
+    {"compose", [](Driver& game, Arguments&) { game.engine().compose(); }},
     {"set", [](Driver&, Arguments& words) { setKey(words); }},
     {"shot", [](Driver& game, Arguments& words) { game.screenshot().savePng(words.rest()); }},
 };
