@@ -49,7 +49,7 @@ private:
 
     void AchievementActionPressed(int index);
 
-    ScrollView* list_ = nullptr;
+    RowList* list_ = nullptr;
     std::array<Row, kAchievementCount> rows_;
 };
 

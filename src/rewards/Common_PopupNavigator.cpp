@@ -108,8 +108,7 @@ void Common_PopupNavigator::hideTutorialHint() const {
 
 void Common_PopupNavigator::select(HubTab tab) {
     DisableTouch();
-    audio().playEffect("car purchase.mp3");
-    TapEffect(&buttonOf(tab));
+    PurchaseEffect(&buttonOf(tab));
     globals.PopupCurrentNavigation = static_cast<int>(tab);
     tintOpenTab();
     run(after(0.5f, [this, tab] { replacePage(tab); }));

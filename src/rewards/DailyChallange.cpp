@@ -32,10 +32,10 @@ bool DailyChallange::init() {
 }
 
 void DailyChallange::createDailyChallange() {
-    ScrollView* list = buildList(kChallengeSlotCount, kWindow.height + 10390);
+    RowList* list = buildList(kChallengeSlotCount, kWindow.height + 10390);
     list->setTouchEnabled(false);
     for (int slot = 0; slot < kChallengeSlotCount; ++slot) {
-        rows_[slot] = buildRow(list->inner(), slot, rowY(*list, slot));
+        rows_[slot] = buildRow(list->inner(), slot, list->rowY(slot));
         if (GetChallangeStatus(slot)) showClaimed(rows_[slot]);
     }
 }
@@ -51,8 +51,7 @@ DailyChallange::Row DailyChallange::buildRow(Node& list, int slot, float y) {
                    : createSprite(list, fmt::format("DC_ChallangeIcon{}.png", type), {80, y}, 2);
     row.description = LabelCreate(list, row.challenge->text, {.at = {290, y}, .size = 25, .box = {280, 100}});
     row.barBack = createSprite(list, "DC_ProgressBack.png", {290, y - 65}, 2);
-    row.bar =
-        createProgress(*row.barBack, "DC_Progress.png", row.barBack->centre(), ProgressBar::Fill::Rightwards);
+    row.bar = createProgress(*row.barBack, "DC_Progress.png", row.barBack->centre());
     row.bar->setPercentage(static_cast<float>(row.challenge->percent(stage())));
 
     row.diamond = createSprite(list, "AchivementDiamond.png", finished ? Vec2{540, y + 65} : Vec2{510, y}, 2);
@@ -77,7 +76,7 @@ void DailyChallange::showClaimed(const Row& row) {
 void DailyChallange::DailyChallangeActionPressed(int slot) {
     if (GetChallangeStatus(slot)) return;
     const Row& row = rows_[slot];
-    acknowledge(*row.button);
+    PurchaseEffect(row.button);
     SetChallangeStatus(slot);
     settleAfter(*this, 0.5f, {.diamonds = row.challenge->diamonds}, [this, &row] {
         AddDimondToPanel(*this, row.diamond->positionIn(*this), row.challenge->diamonds);

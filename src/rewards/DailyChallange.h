@@ -8,6 +8,7 @@
 namespace fennimore {
 
 class Label;
+class ProgressBar;
 
 class DailyChallange : public ScreenOf<DailyChallange, HubPage> {
 public:

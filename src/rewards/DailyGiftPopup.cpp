@@ -97,7 +97,7 @@ bool DailyGiftPopup::onTouchesBegan(const Touch& touch) {
         state_ = State::WaitingForVideo;
         demoClass::showVideoAd(keys::dailyGiftReward);
     }
-    return RewardsPopup::onTouchesBegan(touch);
+    return PagePopup::onTouchesBegan(touch);
 }
 
 void DailyGiftPopup::choose(Sprite& button) {

@@ -2,12 +2,12 @@
 // closing it unclaimed forfeits the gift.
 #pragma once
 
+#include "core/screen/PagePopup.h"
 #include "rewards/DailyGifts.h"
-#include "rewards/RewardsPopup.h"
 
 namespace fennimore {
 
-class DailyGiftPopup : public ScreenOf<DailyGiftPopup, RewardsPopup> {
+class DailyGiftPopup : public ScreenOf<DailyGiftPopup, PagePopup> {
 public:
     bool init() override;
     bool onTouchesBegan(const Touch& touch) override;

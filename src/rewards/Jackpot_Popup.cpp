@@ -42,6 +42,7 @@ bool Jackpot_Popup::init() {
 
     if (Countdown::jackpotRest(stage()).isRunning()) {
         rest();
+        jackPotTimer();
     } else {
         awaitVideo();
     }
@@ -177,7 +178,6 @@ void Jackpot_Popup::rest() {
     timerPlate_->setVisible(true);
     showSign(kComeBack);
     schedule(kTimer, 1, [this] { jackPotTimer(); });
-    jackPotTimer();
 }
 
 void Jackpot_Popup::showSign(const Sign& sign) {

@@ -23,9 +23,9 @@ bool UpgradePopup::init() {
 }
 
 void UpgradePopup::createUpgradePopup() {
-    ScrollView* list = buildList(kUpgrades.size(), kWindow.height + 700);
+    RowList* list = buildList(kUpgrades.size(), kWindow.height + 700);
     for (size_t index = 0; index < rows_.size(); ++index) {
-        rows_[index] = buildRow(list->inner(), index, rowY(*list, static_cast<int>(index)));
+        rows_[index] = buildRow(list->inner(), index, list->rowY(static_cast<int>(index)));
         refreshRow(index);
     }
 }
@@ -36,7 +36,7 @@ UpgradePopup::Row UpgradePopup::buildRow(Node& list, size_t index, float y) {
     row.image = createSprite(list, fmt::format("UpgradeItem{}.png", index), {70, y}, 2);
     row.name = LabelCreate(list, upgrade.name, {.at = {270, y + 50}, .size = 40, .box = {300, 70}});
     row.description = LabelCreate(list, upgrade.description,
-                                  {.at = {270, y - 10}, .size = 25, .box = {300, 76}, .color = kGreen});
+                                  {.at = {270, y - 10}, .size = 25, .box = {300, 150}, .color = kGreen});
 
     row.button =
         createButton(list, "DC_ClaimButton.png", {540, y}, [this, index] { UpgradeActionPressed(index); });
@@ -82,7 +82,7 @@ void UpgradePopup::UpgradeActionPressed(size_t index) {
     if (globals.IsWalkThroughHint || isHeldOff() || !upgrade.canBuy(spendableDiamonds(), stage())) return;
     Button& button = *rows_[index].button;
     holdOffFor(kSecondsBetweenPurchases);
-    acknowledge(button);
+    PurchaseEffect(&button);
     DC_setTotalPurchaseBoosterUsingDiamond(stage());
     upgrade.apply(stage());
     refreshRow(index);

@@ -1,7 +1,9 @@
 #include "shops/ExchangeOffer_Popup.h"
 
 #include "core/host/demoClass.h"
+#include "core/screen/CarPictures.h"
 #include "core/screen/Flights.h"
+#include "core/screen/PopupFrame.h"
 #include "core/screen/Toolkit.h"
 #include "shops/Insufficient_Popup.h"
 #include "shops/Purchases.h"
@@ -36,10 +38,11 @@ void ExchangeOffer_Popup::offer(Node& shop, int level) {
 bool ExchangeOffer_Popup::init() {
     beginScreen("duvessa : ExchangeOffer_Popup", Touches::Swallow);
     content_ = add<Layer>();
-    buildPanel();
+    createSprite(*content_, "Common_DarkTransparent.png", kWindowCentre, From::File)->setOpacity(200);
+    close_ = PopupFrame::dressPanel(*content_, "Exchange Offer", PopupFrame::Look::Card).close;
     chosen_ = buildShowpiece(levelPaidFor(), {145, 652});
-    offered_ = buildShowpiece(levelDelivered(), {503, 649});
     createSprite(*content_, "Exchange_CarArrow.png", {358, 652}, From::File);
+    offered_ = buildShowpiece(levelDelivered(), {503, 649});
     LabelCreate(*content_, "Grab The Bigger Level Car Now",
                 {.at = {320, 400}, .size = 100, .box = {400, 100}})
         ->setBold();
@@ -53,17 +56,8 @@ bool ExchangeOffer_Popup::init() {
     return true;
 }
 
-void ExchangeOffer_Popup::buildPanel() {
-    createSprite(*content_, "Common_DarkTransparent.png", kWindowCentre, From::File)->setOpacity(200);
-    createSprite(*content_, "Common_Popup.png", {320, 477}, From::File);
-    Sprite* band = createSprite(*content_, "Common_Popup_TitleBg.png", {318, 849});
-    LabelCreate(*band, "Exchange Offer", {.at = {318, 93}, .size = 70, .box = {400, 60}, .font = kTitleFont})
-        ->setOutline({0, 0, 0, 200}, 3);
-    close_ = createSprite(*content_, "Common_Popup_Close.png", {589, 933});
-}
-
 ExchangeOffer_Popup::Showpiece ExchangeOffer_Popup::buildShowpiece(int level, Vec2 position) {
-    Sprite* car = createSprite(*content_, fmt::format("Stage{}_FrontCar{}.png", stage(), level), position, 1);
+    Sprite* car = createSprite(*content_, showcaseFrame(level, stage()), position, 1);
     car->setScale(0.5f);
     Sprite* rays = createSprite(*content_, "Exchange_CarRays.png", position, From::File);
     rays->run(forever(rotateBy(3, 360)));

@@ -25,7 +25,6 @@ private:
         void present(float delaySeconds) const;
     };
 
-    void buildPanel();
     Showpiece buildShowpiece(int level, Vec2 position);
     Sprite* buildButton(Vec2 position, std::string_view icon, float iconScale, std::string_view caption);
     void presentOffer();

@@ -5,6 +5,7 @@
 #include "core/screen/GiftBox.h"
 #include "core/screen/HintAnimation.h"
 #include "core/screen/Particles.h"
+#include "core/screen/TitleBox.h"
 #include "core/screen/Toolkit.h"
 #include "engine/platform/Random.h"
 #include "shops/Insufficient_Popup.h"
@@ -63,18 +64,10 @@ bool GiftShopPopup::init() {
 }
 
 void GiftShopPopup::buildShop() {
-    backdrop_ = createSprite(*this, "Common_DarkTransparent.png", kWindowCentre, From::File);
-    backdrop_->setOpacity(150);
+    createSprite(*this, "Common_DarkTransparent.png", kWindowCentre, From::File)->setOpacity(150);
     createSprite(*this, "GiftShopPopup.png", {320, 477}, 1, From::File);
-
-    Sprite* sign = createSprite(*this, "GiftShopTitlePanel.png", {320, 849}, 2);
-    Label* title =
-        createLabel(*sign, MultiLanguage("Robot Shop"), kTitleFont, sign->centre() + Vec2{0, 20}, 45, 1);
-    title->setShadow(kBlack, {2, -2});
-    title->fit({300, 60});
-
-    close_ = createSprite(*this, "GiftShopClose.png", {578, 880}, 5);
-    ScaleInOutEffect(close_);
+    addTitle(*createSprite(*this, "GiftShopTitlePanel.png", {320, 849}, 2), "Robot Shop", 45);
+    close_ = addCloseButton(*this, {578, 880});
 }
 
 void GiftShopPopup::buildOffer() {
@@ -98,7 +91,7 @@ Sprite* GiftShopPopup::buildButton(float y, std::string_view caption, float capt
 }
 
 bool GiftShopPopup::onTouchesBegan(const Touch& touch) {
-    if (backdrop_->isBusy()) return true;
+    if (isHeldOff()) return true;
     const auto takes = [&](Sprite* button) { return !sold_ && button->contains(touch) && !button->isBusy(); };
     const auto acknowledge = [this](Sprite* button) {
         hint_->HideHint();
@@ -121,7 +114,7 @@ bool GiftShopPopup::onTouchesBegan(const Touch& touch) {
 
 void GiftShopPopup::askForVideo() {
     videoButton_->run(after(0.2f, [] { demoClass::showVideoAd(keys::giftShopReward); }));
-    backdrop_->run(delay(1));
+    holdOffFor(1);
 }
 
 void GiftShopPopup::update(float) {
@@ -132,12 +125,12 @@ void GiftShopPopup::update(float) {
 void GiftShopPopup::payDiamonds() {
     if (spendableDiamonds() < offer_->diamonds) {
         Insufficient_Popup::tell(*this, Insufficient_Popup::kDiamond);
-        backdrop_->run(delay(1));
+        holdOffFor(1);
         return;
     }
     DECDiamond(offer_->diamonds);
     sellBox(0.5f);
-    backdrop_->run(delay(3));
+    holdOffFor(3);
 }
 
 void GiftShopPopup::close() {

@@ -33,7 +33,6 @@ private:
     const Offer* offer_ = nullptr;
     bool sold_ = false;
     HintAnimation* hint_ = nullptr;
-    Sprite* backdrop_ = nullptr;  ///< no touch is taken while it is busy
     Sprite* close_ = nullptr;
     Layer* counter_ = nullptr;  ///< the box on offer and its two buttons
     Sprite* videoButton_ = nullptr;

@@ -1,5 +1,7 @@
 #include "shops/Insufficient_Popup.h"
 
+#include "core/screen/NoticeCard.h"
+#include "core/screen/TitleBox.h"
 #include "core/screen/Toolkit.h"
 #include "engine/platform/Log.h"
 #include "shops/PurchaseStore.h"
@@ -44,33 +46,15 @@ bool Insufficient_Popup::init() {
 }
 
 void Insufficient_Popup::buildCard() {
-    card_ = add<Layer>();
-    card_->setPosition({0, 1500});
-    createSprite(*card_, "CongratesPopup_Back.png", {319, 574}, From::File);
-
-    icon_ = createSprite(*card_, kShortages.front().icon, {318, 599});
-    ray_ = createSprite(*icon_, "LevelupNumRay.png", icon_->centre(), -1);
-    ray_->setScale(1.5f);
-    ray_->run(forever(rotateBy(3, 360)));
-
-    storeButton_ = createSprite(*card_, "Insufficient_StoreButton.png", {323, 240});
-    LabelCreate(*storeButton_, "Store",
-                {.at = storeButton_->centre(),
-                 .size = 100,
-                 .box = {storeButton_->width() - 10, 60},
-                 .color = {50, 50, 50}})
-        ->setBold();
+    card_ = add<NoticeCard>(kShortages.front().icon, "Insufficient_StoreButton.png", "Store");
     message_ = addLabel(*card_, "", {.at = {313, 393}, .size = 200, .box = {530, 140}});
     title_ = addLabel(*card_, " ", {.at = {315, 820}, .size = 150, .box = {450, 100}});
     title_->setOutline(kBlack, 2);
-
-    close_ = createSprite(*card_, "GiftShopClose.png", {590, 870});
-    ScaleInOutEffect(close_);
+    close_ = addCloseButton(*card_, {590, 870});
 }
 
 void Insufficient_Popup::popupEffect() {
-    card_->run(easeBounceInOut(moveTo(1, {0, 0})));
-    PopupObjectEntryEffect(storeButton_, 1);
+    card_->drop();
     PopupObjectEntryEffect(close_, 1.5f);
 }
 
@@ -80,13 +64,11 @@ void Insufficient_Popup::setValue(int kind) {
     const Shortage& shortage = kShortages[kind - kCoin];
     title_->setText(MultiLanguage(shortage.title));
     message_->setText(MultiLanguage(shortage.message));
-    icon_->setFrame(shortage.icon);
-    ray_->setPosition(icon_->centre());
+    card_->setIcon(shortage.icon);
 }
 
 bool Insufficient_Popup::onTouchesBegan(const Touch& touch) {
-    if (storeButton_->contains(touch) && !storeButton_->isBusy()) {
-        TapEffect(storeButton_);
+    if (card_->press(touch)) {
         logDebug("rrrr===>1 {}", kind_);
         run(after(0.3f, [this] { openStore(); }));
         closeAfter(0.8f);

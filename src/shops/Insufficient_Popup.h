@@ -6,6 +6,7 @@
 namespace fennimore {
 
 class Label;
+class NoticeCard;
 class Sprite;
 
 class Insufficient_Popup : public ScreenOf<Insufficient_Popup> {
@@ -27,10 +28,7 @@ private:
     void openStore();
 
     int kind_ = 0;
-    Layer* card_ = nullptr;
-    Sprite* icon_ = nullptr;
-    Sprite* ray_ = nullptr;
-    Sprite* storeButton_ = nullptr;
+    NoticeCard* card_ = nullptr;
     Sprite* close_ = nullptr;
     Label* title_ = nullptr;
     Label* message_ = nullptr;

@@ -1,8 +1,9 @@
 #include "shops/PurchaseStore.h"
 
 #include "core/screen/Flights.h"
+#include "core/screen/RowList.h"
+#include "core/screen/TitleBox.h"
 #include "core/screen/Toolkit.h"
-#include "engine/ui/ScrollView.h"
 #include "shops/Popup_FreeDiamond.h"
 #include "shops/Prizes.h"
 
@@ -10,7 +11,6 @@ namespace fennimore {
 namespace {
 
 constexpr Vec2 kListCorner{0, 122};
-constexpr float kRowHeight = 200;
 constexpr float kButtonX = kWindow.width - 110;
 constexpr Color kPriceColor{111, 66, 18};
 
@@ -23,10 +23,6 @@ constexpr int kFreeDiamondPopupTag = 2323;
 constexpr int kCoolingOpacity = 100;
 constexpr std::string_view kCoolDownTimer = "diamondTimer";
 
-float rowY(float contentHeight, int row) {
-    return contentHeight - 100 - kRowHeight * static_cast<float>(row);
-}
-
 Label* addPrice(Button& button, std::string_view text, Vec2 offset, Size box) {
     Label* label = createLabel(button, text, kRoundedFont, button.centre() + offset, 40);
     label->fit(box);
@@ -38,11 +34,9 @@ Label* addPrice(Button& button, std::string_view text, Vec2 offset, Size box) {
 
 bool PurchaseStore::init() {
     beginScreen("Zelvora : PurchaseStore", Touches::Swallow);
-    background_ = createSprite(*this, "PlayArea1_IpadBg.png", kWindowCentre, From::File);
+    createSprite(*this, "PlayArea1_IpadBg.png", kWindowCentre, From::File);
     Sprite* sign = createSprite(*this, "Store_Toppenal.png", {320, 1000}, 2, From::File);
-    title_ = createLabel(*sign, "", kTitleFont, sign->centre() + Vec2{0, 10}, 45, 1);
-    title_->setShadow(kBlack, {2, -2});
-    title_->fit({300, 60});
+    title_ = addTitle(*sign, "", 45, {300, 60}, {0, 10});
     close_ = createSprite(*this, "Common_Popup_Close.png", {578, 1005}, 5);
     scheduleUpdate();
     return true;
@@ -58,16 +52,12 @@ void PurchaseStore::setValue(int page) {
     }
 }
 
-Node& PurchaseStore::buildList(float contentHeight, int rows, bool scrolls) {
-    const Size view{kWindow.width, kWindow.height - 320};
-    auto* list = addChild(std::make_unique<ScrollView>(view, Size{view.width, contentHeight}), 1);
-    list->setPosition(kListCorner);
-    list->setTouchEnabled(scrolls);
-    for (int row = 0; row <= rows; ++row) {
-        createSprite(list->inner(), "Store_ItemSaperator.png",
-                     {kWindowCentre.x, rowY(contentHeight, row) + 90}, 2);
-    }
-    return list->inner();
+RowList& PurchaseStore::buildList(int rows, float contentHeight) {
+    return *RowList::addTo(*this, {.bottom = kListCorner.y,
+                                   .height = kWindow.height - 320,
+                                   .contentHeight = contentHeight,
+                                   .rows = rows,
+                                   .lineAbove = 90});
 }
 
 void PurchaseStore::update(float) {
@@ -76,7 +66,7 @@ void PurchaseStore::update(float) {
 }
 
 bool PurchaseStore::onTouchesBegan(const Touch& touch) {
-    if (!background_->isBusy() && close_->contains(touch)) {
+    if (!isHeldOff() && close_->contains(touch)) {
         TapEffect(close_);
         TapSound();
         lockInput();
@@ -86,9 +76,11 @@ bool PurchaseStore::onTouchesBegan(const Touch& touch) {
 }
 
 void PurchaseStore::createEnergyShop() {
-    Node& list = buildList(kWindow.height, kEnergyPacks.size(), false);
+    RowList& rows = buildList(kEnergyPacks.size(), kWindow.height);
+    rows.setTouchEnabled(false);
+    Node& list = rows.inner();
     for (int row = 0; const EnergyPack& pack : kEnergyPacks) {
-        const float y = rowY(kWindow.height, row);
+        const float y = rows.rowY(row);
         createSprite(list, fmt::format("Store_energy{}.png", row), {100, y}, 2);
         LabelCreate(
             list, pack.name,
@@ -120,10 +112,9 @@ bool PurchaseStore::canPay(const PackOffer& offer) const {
 }
 
 void PurchaseStore::EnergyActionPressed(const PackOffer& offer) {
-    if (!canPay(offer) || background_->isBusy()) return;
-    audio().playEffect("car purchase.mp3");
-    TapEffect(offer.button);
-    background_->run(delay(kBusySeconds));
+    if (!canPay(offer) || isHeldOff()) return;
+    PurchaseEffect(offer.button);
+    holdOffFor(kBusySeconds);
     // Nothing is owed until the price has been taken.
     settleAfter(*this, 0.5f, {}, [this, offer, start = offer.button->positionIn(*this)] {
         if (offer.forDiamonds) {
@@ -136,9 +127,9 @@ void PurchaseStore::EnergyActionPressed(const PackOffer& offer) {
 }
 
 void PurchaseStore::createDiamondShop() {
-    constexpr float kContentHeight = kWindow.height + 490;
-    Node& list = buildList(kContentHeight, 1, true);
-    const float y = rowY(kContentHeight, 0);
+    const RowList& rows = buildList(1, kWindow.height + 490);
+    Node& list = rows.inner();
+    const float y = rows.rowY(0);
     createSprite(list, "Store_diamond0.png", {100, y}, 2);
     LabelCreate(list, "Watch Ad To Get Free Diamond", {.at = {315, y}, .size = 40, .box = {230, 92}});
 
@@ -147,7 +138,7 @@ void PurchaseStore::createDiamondShop() {
     countdown_ = addLabel(*freeButton_, " ",
                           {.at = freeButton_->centre(), .size = 100, .box = {freeButton_->width() - 10, 40}});
     countdown_->setBold();
-    freeCaption_ = addPrice(*freeButton_, MultiLanguage("Free"), {0, 12}, {170, 60});
+    freeCaption_ = addPrice(*freeButton_, "Free", {0, 12}, {170, 60});
     freeCaption_->setTag(kFreeCaptionTag);
 
     if (Countdown::freeDiamondWait(stage()).isRunning()) {
@@ -157,15 +148,14 @@ void PurchaseStore::createDiamondShop() {
 }
 
 void PurchaseStore::DiamondActionPressed() {
-    if (freeButton_->opacity() != 255 || freeButton_->isBusy() || background_->isBusy()) return;
-    audio().playEffect("car purchase.mp3");
-    TapEffect(freeButton_);
+    if (freeButton_->opacity() != 255 || freeButton_->isBusy() || isHeldOff()) return;
+    PurchaseEffect(freeButton_);
     open<Popup_FreeDiamond>(*this, 100, kFreeDiamondPopupTag);
 }
 
 void PurchaseStore::grantFreeDiamonds() {
     removeChildByTag(kFreeDiamondPopupTag);
-    background_->run(delay(kBusySeconds));
+    holdOffFor(kBusySeconds);
     awardDiamonds(*this, kListCorner, kFreeDiamonds);
     Countdown::freeDiamondWait(stage()).start();
     showCoolDown();

@@ -10,6 +10,7 @@ namespace fennimore {
 
 class Button;
 class Label;
+class RowList;
 class Sprite;
 
 class PurchaseStore : public ScreenOf<PurchaseStore> {
@@ -31,7 +32,7 @@ private:
     };
 
     void update(float seconds) override;
-    Node& buildList(float contentHeight, int rows, bool scrolls);
+    RowList& buildList(int rows, float contentHeight);
 
     void createEnergyShop();
     Button* buildPackButton(Node& list, Vec2 position, const EnergyPack& pack, bool forDiamonds);
@@ -44,7 +45,6 @@ private:
     void showCoolDown();
     void diamondTimer();
 
-    Sprite* background_ = nullptr;  ///< busy while a purchase is under way; no tap is taken meanwhile
     Sprite* close_ = nullptr;
     Label* title_ = nullptr;
     std::vector<PackOffer> packOffers_;

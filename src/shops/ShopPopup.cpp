@@ -1,7 +1,6 @@
 #include "shops/ShopPopup.h"
 
 #include "core/host/demoClass.h"
-#include "core/screen/TitleBox.h"
 #include "core/screen/Toolkit.h"
 #include "shops/ExchangeOffer_Popup.h"
 #include "shops/Purchases.h"
@@ -20,25 +19,18 @@ constexpr float kSecondsBetweenOrders = 0.3f;
 bool ShopPopup::init() {
     beginScreen("Zelvora : ShopPopup", Touches::Swallow);
     prepareShop(stage());
-    background_ = createSprite(*this, "PlayArea1_IpadBg.png", kWindowCentre, From::File);
-    buildHeader();
+    buildFrame({.title = "Shop", .titleSize = 60});
     tabs_ = {buildTab("Cars", 115, -5, createCarPopup()), buildTab("Track", 324, -5, createTrackPopup()),
              buildTab("Coupon", 529, -2, createCouponPopup())};
     select(tabs_[0]);
     refreshLists();
     scheduleUpdate();
 
-    tutorial_.emplace(*this,
-                      ShopTutorial::Controls{
-                          .trackTab = *tabs_[1].button, .couponTab = *tabs_[2].button, .close = *close_});
+    tutorial_.emplace(
+        *this, ShopTutorial::Controls{
+                   .trackTab = *tabs_[1].button, .couponTab = *tabs_[2].button, .close = closeButton()});
     tutorial_->opened(toLocal(cars_->firstButtonPlace()));
     return true;
-}
-
-void ShopPopup::buildHeader() {
-    addTitleBox(*this, "Shop", {320, 1000});
-    close_ = createSprite(*this, "GiftShopClose.png", {578, 1005}, 5);
-    ScaleInOutEffect(close_);
 }
 
 ShopPopup::Tab ShopPopup::buildTab(std::string_view caption, float x, float captionShift, ShopList* list) {
@@ -79,17 +71,15 @@ void ShopPopup::refreshLists() {
     coupons_->refresh();
 }
 
+bool ShopPopup::mayClose() const {
+    return closeButton().opacity() == 255;
+}
+
 bool ShopPopup::onTouchesBegan(const Touch& touch) {
-    if (close_->contains(touch) && close_->opacity() == 255) {
-        tutorial_->closed();
-        TapSound();
-        TapEffect(close_);
-        closeAfter(0.5f);
-    }
     for (const Tab& tab : tabs_) {
         if (tab.button->contains(touch) && tab.button->opacity() == 255) onTabTapped(tab);
     }
-    return true;
+    return PagePopup::onTouchesBegan(touch);
 }
 
 void ShopPopup::onTabTapped(const Tab& tab) {
@@ -118,7 +108,7 @@ void ShopPopup::HideScroll() {
 void ShopPopup::ActionPressed(Button& sender, Order order) {
     // The dimming is the test of funds, so it must not be a frame old.
     refreshLists();
-    if (sender.opacity() != 255 || background_->isBusy()) return;
+    if (sender.opacity() != 255 || isHeldOff()) return;
 
     if (order.kind == Order::Kind::Track || order.kind == Order::Kind::Coupon) {
         orderPerk(sender, order);
@@ -130,9 +120,8 @@ void ShopPopup::ActionPressed(Button& sender, Order order) {
 void ShopPopup::orderCar(Button& sender, Order order) {
     auto* lot = ancestor<CarLot>();
     if (!lot) return;
-    audio().playEffect("car purchase.mp3");
-    TapEffect(&sender);
-    background_->run(delay(kSecondsBetweenOrders));
+    PurchaseEffect(&sender);
+    holdOffFor(kSecondsBetweenOrders);
 
     const int level = order.row + 1;
     const int block = lot->getCarParkingEmptyBlock();
@@ -164,7 +153,7 @@ void ShopPopup::orderPerk(Button& sender, Order order) {
     if ((isTrack ? tracks_ : coupons_)->isBought(order.row)) return;
     TapSound();
     TapEffect(&sender);
-    background_->run(delay(kSecondsBetweenOrders));
+    holdOffFor(kSecondsBetweenOrders);
 
     if (isTrack) {
         buyTrack(order.row, stage());
@@ -176,8 +165,8 @@ void ShopPopup::orderPerk(Button& sender, Order order) {
 }
 
 void ShopPopup::takeVideoReward() {
-    if (videoCar_) {
-        parent()->add<CarDelivery>(*videoCar_, stage())->tryToPark();
+    if (auto* lot = ancestor<CarLot>(); lot && videoCar_) {
+        deliverCar(*lot, *videoCar_, stage());
     } else {
         // A reward that this shop did not ask for brings no car, but counts.
         setTotalCarPurchasedInStage(stage());

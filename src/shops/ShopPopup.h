@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "core/screen/Screen.h"
+#include "core/screen/PagePopup.h"
 #include "shops/shop/CarDelivery.h"
 #include "shops/shop/ShopList.h"
 #include "shops/shop/ShopTutorial.h"
@@ -14,9 +14,8 @@ namespace fennimore {
 class CarList;
 class CarLot;
 class PerkList;
-class Sprite;
 
-class ShopPopup : public ScreenOf<ShopPopup> {
+class ShopPopup : public ScreenOf<ShopPopup, PagePopup> {
 public:
     bool init() override;
     bool onTouchesBegan(const Touch& touch) override;
@@ -29,7 +28,6 @@ private:
         ShopList* list = nullptr;
     };
 
-    void buildHeader();
     Tab buildTab(std::string_view caption, float x, float captionShift, ShopList* list);
     ShopList* createCarPopup();
     ShopList* createTrackPopup();
@@ -37,6 +35,8 @@ private:
     ShopList::OrderHandler orderHandler();
 
     void update(float seconds) override;
+    bool mayClose() const override;
+    void onClosing() override { tutorial_->closed(); }
     void refreshLists();
     void select(const Tab& tab);
     void onTabTapped(const Tab& tab);
@@ -47,8 +47,6 @@ private:
     void orderPerk(Button& sender, Order order);
     void takeVideoReward();
 
-    Sprite* background_ = nullptr;  ///< busy for a moment after each order, and no other is taken meanwhile
-    Sprite* close_ = nullptr;
     std::array<Tab, 3> tabs_;
     CarList* cars_ = nullptr;
     PerkList* tracks_ = nullptr;

@@ -1,6 +1,7 @@
 // A fixture that opens the rewards on a bare scene, so that nothing but them moves the balances.
 #pragma once
 
+#include "engine/ui/ProgressBar.h"
 #include "rewards/AchivementPopup.h"
 #include "support/GameTest.h"
 

@@ -89,7 +89,7 @@ TEST_F(Shop, AVideoBuysACar) {
     EXPECT_FALSE(store().get(keys::shopCarReward));
 }
 
-TEST_F(Shop, AVideoCarWaitsForRoomEvenAfterTheShopHasClosed) {
+TEST_F(Shop, AVideoCarWaitsForRoomEvenAcrossARestart) {
     openWithVideoRow();
     tapAndWait(buttonOfRow(3));
     fillLot();
@@ -153,6 +153,29 @@ TEST_F(Shop, CouponsLowerOnlyWhatSellsForCoins) {
     EXPECT_EQ(store().get(keys::appliedDiscount(kStage)), 15);
     openTab("Cars");
     EXPECT_EQ(allShown("ShopCoupon1.png").size(), 2u);
+}
+
+TEST_F(Shop, ALaterStageSellsItsOwnCarsForItsOwnCoins) {
+    constexpr int kLater = 3;
+    inventUpTo(6, kLater);
+    setStageCarPrice(2, 1000, kLater);
+    setDEfCoin(1000, kLater);
+    setDEfCoin(5000, kStage);
+    setDEfGrocery(50);
+    const double firstStagePrice = getStageCarPrice(2, kStage);
+    toPlayArea(kLater);
+    openShop();
+    openTab("Coupon");
+    tapAndWait(buttonOfRow(1));
+    openTab("Cars");
+    EXPECT_TRUE(shows("Stage3_FrontCar2.png"));
+    tapAndWait(buttonOfRow(2));
+
+    EXPECT_EQ(parked(2, kLater), 1);
+    EXPECT_EQ(getCoin(kLater), 50);
+    EXPECT_EQ(getCoin(kStage), 5000);
+    EXPECT_EQ(getStageCarPrice(2, kStage), firstStagePrice);
+    EXPECT_FALSE(store().get(keys::couponShopPrepared(kStage)));
 }
 
 TEST_F(Shop, TheTutorialLeadsThroughTheThreeTabs) {

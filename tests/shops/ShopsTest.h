@@ -23,10 +23,10 @@ protected:
     static CarLot& lot() { return *find<CarLot>(); }
     static Node& playArea() { return dynamic_cast<Node&>(*find<PlayArea>()); }
 
-    static int parked(int level) {
+    static int parked(int level, int stage = kStage) {
         int count = 0;
         for (int block = 1; block <= kParkingBlockCount; ++block) {
-            count += getCarNumberAtParkingBlock(block, kStage) == level;
+            count += getCarNumberAtParkingBlock(block, stage) == level;
         }
         return count;
     }

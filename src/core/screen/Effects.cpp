@@ -31,6 +31,11 @@ void TapEffect(Node* node) {
     node->run(sequence(squash(*node, 0.1f), squash(*node, -0.1f), squash(*node, 0)));
 }
 
+void PurchaseEffect(Node* node) {
+    audio().playEffect("car purchase.mp3");
+    TapEffect(node);
+}
+
 void ItemEffect1(Node* node) {
     TapEffect(node);
 }

@@ -7,6 +7,8 @@ namespace fennimore {
 
 /// A squash of 0.3 s, during which the node is busy.
 void TapEffect(Node* node);
+/// The same with the sound of the till, for a button that buys or claims.
+void PurchaseEffect(Node* node);
 void ItemEffect1(Node* node);
 /// A wobble of 0.5 s.
 void ItemEffect2(Node* node);

@@ -44,6 +44,12 @@ Button* createButton(Node& parent, std::string_view file, Vec2 position, std::fu
     return button;
 }
 
+ProgressBar* createProgress(Node& parent, std::string_view frame, Vec2 position, ProgressBar::Fill fill) {
+    auto* bar = parent.add<ProgressBar>(framePicture(frame), fill);
+    bar->setPosition(position);
+    return bar;
+}
+
 Font& languageFont(std::string_view file) {
     return globals.LanguageID == kEnglish ? fonts().file(file) : fonts().system(kSystemFont);
 }

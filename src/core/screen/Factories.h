@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ProgressBar.h"
 
 namespace fennimore {
 
@@ -23,6 +24,10 @@ Sprite* createBackground(Node& parent, std::string_view name, std::string_view t
 
 /// From an image file.
 Button* createButton(Node& parent, std::string_view file, Vec2 position, std::function<void()> action = {});
+
+/// From a frame. It starts empty.
+ProgressBar* createProgress(Node& parent, std::string_view frame, Vec2 position,
+                            ProgressBar::Fill fill = ProgressBar::Fill::Rightwards);
 
 /// The font file in English, the system font in every other language.
 Font& languageFont(std::string_view file);

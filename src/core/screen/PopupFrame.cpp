@@ -24,21 +24,23 @@ constexpr FrameLayout kCard{"Common_Popup.png", From::Frame, {318, 849}, {589, 9
 
 }  // namespace
 
-void PopupFrame::buildFrame(std::string_view title, Look look, Motion motion) {
+PopupFrame::Heading PopupFrame::dressPanel(Node& panel, std::string_view title, Look look) {
     const FrameLayout& layout = look == Look::Card ? kCard : kFullScreen;
-    motion_ = motion;
+    createSprite(panel, layout.panel, {320, 477}, From::File);
+    Sprite* bar = createSprite(panel, "Common_Popup_TitleBg.png", layout.bar, layout.barFrom);
+    Label* label = LabelCreate(
+        *bar, title, {.at = bar->centre() + Vec2{0, 10}, .size = 70, .box = {400, 60}, .font = kTitleFont});
+    label->setOutline({0, 0, 0, 200}, layout.titleOutline);
+    return {.title = label, .close = createSprite(panel, "Common_Popup_Close.png", layout.close)};
+}
 
+void PopupFrame::buildFrame(std::string_view title, Look look, Motion motion) {
+    motion_ = motion;
     backdrop_ = createSprite(*this, "Complete_PopupBg.png", kWindowCentre, From::File);
     backdrop_->setOpacity(0);
     panel_ = add<Layer>();
     panel_->setPosition(kAboveScreen);
-    createSprite(*panel_, layout.panel, {320, 477}, From::File);
-
-    Sprite* bar = createSprite(*panel_, "Common_Popup_TitleBg.png", layout.bar, layout.barFrom);
-    title_ = LabelCreate(
-        *bar, title, {.at = bar->centre() + Vec2{0, 10}, .size = 70, .box = {400, 60}, .font = kTitleFont});
-    title_->setOutline({0, 0, 0, 200}, layout.titleOutline);
-    close_ = createSprite(*panel_, "Common_Popup_Close.png", layout.close);
+    heading_ = dressPanel(*panel_, title, look);
 }
 
 float PopupFrame::motionSeconds() const {
@@ -64,12 +66,12 @@ void PopupFrame::HidePopup() {
 
 void PopupFrame::popIn(const std::vector<Node*>& elements) {
     float seconds = kFirstPop;
-    PopupObjectEntryEffect(title_, seconds);
+    PopupObjectEntryEffect(heading_.title, seconds);
     for (Node* element : elements) {
         seconds += kBeat;
         if (element) PopupObjectEntryEffect(element, seconds);
     }
-    PopupObjectEntryEffect(close_, seconds + kBeat);
+    PopupObjectEntryEffect(heading_.close, seconds + kBeat);
 }
 
 bool PopupFrame::press(Node* button, const Touch& touch) {
@@ -82,7 +84,7 @@ bool PopupFrame::press(Node* button, const Touch& touch) {
 
 bool PopupFrame::onTouchesBegan(const Touch& touch) {
     if (backdrop_->isBusy()) return true;
-    if (press(close_, touch)) {
+    if (press(heading_.close, touch)) {
         HidePopup();
     } else {
         onTap(touch);

@@ -16,6 +16,15 @@ class Sprite;
 
 class PopupFrame : public Screen {
 public:
+    enum class Look { FullScreen, Card };
+    struct Heading {
+        Label* title = nullptr;
+        Sprite* close = nullptr;
+    };
+
+    /// The pictures alone, for a popup that comes and goes in its own way. Translates the title.
+    static Heading dressPanel(Node& panel, std::string_view title, Look look);
+
     /// Shows it half a second from now.
     virtual void ShowPopup();
     /// Begins closing; half a second from now it goes.
@@ -26,7 +35,6 @@ public:
     void Tap_Sound() override;
 
 protected:
-    enum class Look { FullScreen, Card };
     enum class Motion { Cut, Slide };
 
     /// Translates the title.
@@ -51,8 +59,7 @@ private:
     Motion motion_ = Motion::Cut;
     Node* backdrop_ = nullptr;
     Node* panel_ = nullptr;
-    Label* title_ = nullptr;
-    Sprite* close_ = nullptr;
+    Heading heading_;
 };
 
 }  // namespace fennimore

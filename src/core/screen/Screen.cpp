@@ -7,6 +7,11 @@
 #include "engine/audio/Audio.h"
 
 namespace fennimore {
+namespace {
+
+constexpr int kHoldOffAction = 1;
+
+}  // namespace
 
 Screen::Screen() : stage_(globals.WhichStageSelected) {
     whenLeaving([this] {
@@ -51,6 +56,14 @@ void Screen::Entry_Sound() {
 
 bool Screen::claimReward(const Key<bool>& flag) const {
     return !isClosing() && takeReward(flag);
+}
+
+void Screen::holdOffFor(float seconds) {
+    run(delay(seconds), kHoldOffAction);
+}
+
+bool Screen::isHeldOff() const {
+    return isRunning(kHoldOffAction);
 }
 
 void Screen::lockInput() {

@@ -76,6 +76,10 @@ protected:
     /// Whether a video's reward has arrived under this flag, which is then cleared.
     bool claimReward(const Key<bool>& flag) const;
 
+    /// Holds off some of the screen's buttons for a while; each screen knows which.
+    void holdOffFor(float seconds);
+    bool isHeldOff() const;
+
     // What a screen holds it lets go of when it leaves, however it leaves.
     /// No touch or key reaches any node.
     void lockInput();

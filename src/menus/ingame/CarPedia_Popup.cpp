@@ -1,5 +1,6 @@
 #include "menus/ingame/CarPedia_Popup.h"
 
+#include "core/screen/CarPictures.h"
 #include "core/screen/Toolkit.h"
 #include "engine/ui/ScrollView.h"
 #include "menus/ingame/CarNames.h"
@@ -13,9 +14,7 @@ constexpr float kCardSpacing = 350;
 constexpr float kMiddleReach = 170;
 
 std::string carPicture(int stage, int level) {
-    // Silhouettes are numbered from 0.
-    return isInvented(stage, level) ? fmt::format("Stage{}_FrontCar{}.png", stage, level)
-                                    : fmt::format("ShopLockedStage{}Car{}.png", stage, level - 1);
+    return isInvented(stage, level) ? showcaseFrame(level, stage) : silhouetteFrame(level, stage);
 }
 
 }  // namespace

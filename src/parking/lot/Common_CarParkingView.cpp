@@ -79,7 +79,6 @@ bool Common_CarParkingView::init() {
     beginScreen("Zelvorar : Common_CarParkingView", Touches::Share);
     hint_ = HintAnimation::addTo(*this, lot_order::kHint);
     createCarParkingLayer();
-    CarDelivery::resume(*this, stage());
 
     schedule("showGoToTrackHintIdle", 1, [this] { showGoToTrackHintIdle(); });
     scheduleUpdate();
@@ -123,6 +122,7 @@ void Common_CarParkingView::setOpen(bool open) {
 }
 
 void Common_CarParkingView::update(float) {
+    parkWaitingCar(*this, stage());  // first, so that it gets a freed block ahead of a full drop box
     parts_->box.increaseBoxProgress();
     offerBoosters();
     parts_->shop.refreshPriceTag();

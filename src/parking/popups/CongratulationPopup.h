@@ -7,7 +7,7 @@
 namespace fennimore {
 
 class Label;
-class Sprite;
+class NoticeCard;
 
 class CongratulationPopup : public ScreenOf<CongratulationPopup> {
 public:
@@ -20,8 +20,7 @@ private:
     void buildCard();
     void popupEffect();
 
-    Layer* card_ = nullptr;
-    Sprite* button_ = nullptr;
+    NoticeCard* card_ = nullptr;
     Label* revenue_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "parking/popups/UnlockPopup.h"
 
 #include "core/host/demoClass.h"
+#include "core/screen/CarPictures.h"
 #include "core/screen/TitleBox.h"
 #include "core/screen/Toolkit.h"
 #include "engine/ui/ProgressBar.h"
@@ -16,12 +17,14 @@ constexpr float kCrashSeconds = 0.3f;
 
 Action mergeFlash() {
     std::vector<Picture> frames;
-    for (int frame = 1; frame <= 27; ++frame) frames.push_back(framePicture(fmt::format("CarMegeEffect_Anim{}.png", frame)));
+    for (int frame = 1; frame <= 27; ++frame)
+        frames.push_back(framePicture(fmt::format("CarMegeEffect_Anim{}.png", frame)));
     return animate(std::move(frames), 0.03f);
 }
 
 Action takeRunUp(float distance) {
-    return sequence(moveBy(kCrashSeconds / 2, {distance, 0}), moveTo(kCrashSeconds / 2, kCarPosition), fadeOut(0.1f));
+    return sequence(moveBy(kCrashSeconds / 2, {distance, 0}), moveTo(kCrashSeconds / 2, kCarPosition),
+                    fadeOut(0.1f));
 }
 
 Action growAfter(float seconds) {
@@ -62,7 +65,8 @@ void UnlockPopup::buildBar(std::string_view caption, float captionWidth, float y
     auto* bar = back->add<ProgressBar>(framePicture("UnlockProgress.png"));
     bar->setPosition(back->centre());
     bar->run(sequence(delay(0.2f), progressTo(0.5f, static_cast<float>(percent))));
-    LabelCreate(*this, caption, {.at = {242, y + 5}, .size = 40, .box = {captionWidth, 70}, .anchor = {1, 0.5f}});
+    LabelCreate(*this, caption,
+                {.at = {242, y + 5}, .size = 40, .box = {captionWidth, 70}, .anchor = {1, 0.5f}});
 }
 
 void UnlockPopup::buildCars(int level) {
@@ -72,7 +76,7 @@ void UnlockPopup::buildCars(int level) {
     createSprite(*shade_, "Unlockstarparticle.png", shade_->centre(), 2, From::File);
 
     const auto addCar = [this](int carLevel) {
-        return createSprite(*this, fmt::format("Stage{}_FrontCar{}.png", stage(), carLevel), kCarPosition, 2);
+        return createSprite(*this, showcaseFrame(carLevel, stage()), kCarPosition, 2);
     };
     leftCar_ = addCar(level - 1);
     rightCar_ = addCar(level - 1);
@@ -89,13 +93,13 @@ void UnlockPopup::buildDetails(int level) {
     name->setOutline(kBlack, 4);
 
     const Coins score = toCoins(getStageCarRunningScorePerSecond(level, stage()));
-    Label* earnings = addLabel(*this, fmt::format("+ {}", score),
-                               {.at = {273, 256}, .box = {340, 40}, .horizontal = HAlign::Left, .anchor = {0, 0.5f}});
+    Label* earnings =
+        addLabel(*this, fmt::format("+ {}", score),
+                 {.at = {273, 256}, .box = {340, 40}, .horizontal = HAlign::Left, .anchor = {0, 0.5f}});
     details_ = {name, earnings, createSprite(*this, "Unlockcoin.png", {246, 256}, 2)};
 
     if (level < kCarLevelCount) {
-        // The silhouettes are numbered from 0, so this is the next level's.
-        Sprite* next = createSprite(*this, fmt::format("ShopLockedStage{}Car{}.png", stage(), level), {551, 515}, 2);
+        Sprite* next = createSprite(*this, silhouetteFrame(level + 1, stage()), {551, 515}, 2);
         next->setScale(0.3f);
         addLabel(*next, "?", {.at = next->centre(), .size = 100, .box = {1000, 170}});
         LabelCreate(*next, "Next", {.at = {236.5f, -36.17f}, .size = 100, .box = {1000, 170}});
@@ -106,7 +110,8 @@ void UnlockPopup::buildDetails(int level) {
 
 void UnlockPopup::CarAction() {
     audio().playEffect("car unlock sparkle.mp3");
-    flash_->run(sequence(delay(0.15f), place(kCarPosition - Vec2{0, 20}), mergeFlash(), place(kHiddenPosition)));
+    flash_->run(
+        sequence(delay(0.15f), place(kCarPosition - Vec2{0, 20}), mergeFlash(), place(kHiddenPosition)));
     leftCar_->run(takeRunUp(-360));
     rightCar_->run(takeRunUp(360));
     newCar_->run(growAfter(kCrashSeconds));

@@ -1,29 +1,19 @@
-// A car that a video has paid for, on its way into the lot. It is a child of the lot, because the player
-// has to leave the shop to make room for it.
+// How a car that a video has paid for gets into the lot, which may have filled up during the video. The
+// car then waits in the save, since the player has to leave the shop to make room for it.
 #pragma once
 
-#include "engine/scene/Node.h"
-
 namespace fennimore {
+
+class CarLot;
 
 struct Reservation {
     int block;
     int level;
 };
 
-class CarDelivery : public Node {
-public:
-    CarDelivery(Reservation reservation, int stage);
-
-    /// Takes up the car that was still waiting when the stage was last left.
-    static void resume(Node& lot, int stage);
-
-    /// Into the reserved block, or another when that was taken meanwhile. Every frame, until there is room.
-    void tryToPark();
-
-private:
-    Reservation reservation_;
-    int stage_;
-};
+/// Into the reserved block, or into another when that was taken meanwhile; with none free the car waits.
+void deliverCar(CarLot& lot, Reservation reservation, int stage);
+/// Parks the stage's waiting car, if there is one and room for it. The lot asks every frame.
+void parkWaitingCar(CarLot& lot, int stage);
 
 }  // namespace fennimore

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "core/screen/CarPictures.h"
 #include "core/screen/Flights.h"
 #include "core/screen/Toolkit.h"
 #include "engine/platform/Random.h"
-#include "engine/ui/ProgressBar.h"
 #include "shops/Purchases.h"
 #include "shops/Rules.h"
 
@@ -30,28 +30,20 @@ void CarList::addCar(int level, bool invented) {
     const CarConfig car = carConfig(stage_, level);
     const float y = rowY(level - 1);
 
-    const std::string frame =
-        invented ? fmt::format("Stage{}_FrontCar{}.png", stage_, level) : silhouette(level);
+    const std::string frame = invented ? showcaseFrame(level, stage_) : silhouetteFrame(level, stage_);
     Sprite* picture = createSprite(inner(), frame, {100, y}, 2);
     picture->setScale(0.3f);
     picture->setAnchor({0.5f, 1});
     addLabel(inner(), invented ? car.name : "?????", {.at = {100, y + 25}, .size = 40, .box = {200, 70}});
-
-    const auto addRating = [this](std::string_view caption, int percent, float top) {
-        LabelCreate(inner(), caption, {.at = {270, top}, .size = 30, .box = {140, 50}});
-        createProgress("ShopProgressBack.png", "ShopProgress.png", {270, top - 30})
-            ->setPercentage(static_cast<float>(percent));
-    };
     addRating("Speed:", car.speed, y + 5);
     addRating("Earning:", car.earningPercentage, y - 55);
 }
 
-ProgressBar* CarList::createProgress(std::string_view backFrame, std::string_view barFrame, Vec2 position) {
-    auto* bar = inner().add<ProgressBar>(framePicture(barFrame));
-    bar->setPosition(position);
-    bar->setPercentage(100);
-    createSprite(*bar, backFrame, bar->centre(), -1);
-    return bar;
+void CarList::addRating(std::string_view caption, int percent, float y) {
+    LabelCreate(inner(), caption, {.at = {270, y}, .size = 30, .box = {140, 50}});
+    ProgressBar* bar = createProgress(inner(), "ShopProgress.png", {270, y - 30});
+    bar->setPercentage(static_cast<float>(percent));
+    createSprite(*bar, "ShopProgressBack.png", bar->centre(), -1);
 }
 
 void CarList::addTerms(int level, int invented) {
@@ -101,15 +93,11 @@ void CarList::addLock(int level) {
     Button* lock = createButton(inner(), "ShopPurchaselock.png", buttonPlace(level) + kInset);
     const Vec2 centre = lock->centre();
     createSprite(*lock, "ShopPurchasebtnlock.png", {40, centre.y}, 2);
-    createSprite(*lock, silhouette(level), centre + Vec2{25, 0}, 2)->setScale(0.15f);
+    createSprite(*lock, silhouetteFrame(level, stage_), centre + Vec2{25, 0}, 2)->setScale(0.15f);
 }
 
 Vec2 CarList::buttonPlace(int level) const {
     return {width() - 110, rowY(level - 1) - 40};
-}
-
-std::string CarList::silhouette(int level) const {
-    return fmt::format("ShopLockedStage{}Car{}.png", stage_, level - 1);
 }
 
 void CarList::refresh() {

@@ -9,7 +9,6 @@
 namespace fennimore {
 
 class Label;
-class ProgressBar;
 class Sprite;
 
 class CarList : public ShopList {
@@ -36,14 +35,13 @@ private:
     };
 
     void addCar(int level, bool invented);
-    ProgressBar* createProgress(std::string_view backFrame, std::string_view barFrame, Vec2 position);
+    void addRating(std::string_view caption, int percent, float y);
     void addTerms(int level, int invented);
     void addCoinButton(int level);
     void addDiamondButton(int level);
     void addVideoButton(int level);
     void addLock(int level);
     Vec2 buttonPlace(int level) const;
-    std::string silhouette(int level) const;
 
     int stage_;
     int shownCoupon_ = 0;

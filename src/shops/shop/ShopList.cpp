@@ -3,30 +3,20 @@
 #include "core/screen/Factories.h"
 
 namespace fennimore {
-namespace {
-
-constexpr Size kView{kWindow.width, kWindow.height - 420};
-constexpr float kRowHeight = 200;
-
-}  // namespace
 
 ShopList::ShopList(int rows, float contentHeight, OrderHandler handler)
-    : ScrollView(kView, {kView.width, contentHeight}),
-      contentHeight_(contentHeight),
-      handler_(std::move(handler)) {
-    setPosition({0, 122});
-    for (int row = 0; row <= rows; ++row) {
-        createSprite(inner(), "ShopLineSaperator.png", {kWindowCentre.x, rowY(row) + 70}, 2);
-    }
-}
+    : RowList({.bottom = 122,
+               .height = kWindow.height - 420,
+               .contentHeight = contentHeight,
+               .rows = rows,
+               .line = "ShopLineSaperator.png",
+               .lineAbove = 70,
+               .lineBelow = 130}),
+      handler_(std::move(handler)) {}
 
 void ShopList::setShown(bool shown) {
     setVisible(shown);
     setTouchEnabled(shown);
-}
-
-float ShopList::rowY(int row) const {
-    return contentHeight_ - 100 - kRowHeight * static_cast<float>(row);
 }
 
 Button* ShopList::addPurchaseButton(std::string_view file, Vec2 position, Order order) {

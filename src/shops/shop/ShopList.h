@@ -1,8 +1,8 @@
-// What the shop's three lists have in common: the scrolling frame, the rows and the lines between them.
+// What the shop's three lists have in common: their place, and buttons that hand in orders.
 #pragma once
 
+#include "core/screen/RowList.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollView.h"
 
 namespace fennimore {
 
@@ -14,7 +14,7 @@ struct Order {
     int row;
 };
 
-class ShopList : public ScrollView {
+class ShopList : public RowList {
 public:
     using OrderHandler = std::function<void(Button& sender, Order order)>;
 
@@ -25,11 +25,9 @@ protected:
 
     ShopList(int rows, float contentHeight, OrderHandler handler);
 
-    float rowY(int row) const;
     Button* addPurchaseButton(std::string_view file, Vec2 position, Order order);
 
 private:
-    float contentHeight_;
     OrderHandler handler_;
 };
 

@@ -1,4 +1,4 @@
-// The frame that the daily gift and the hub's lists share: a backdrop, a title and a close button.
+// A popup that fills the screen: the night backdrop, a title box and a pulsing close button.
 #pragma once
 
 #include <string_view>
@@ -9,8 +9,9 @@ namespace fennimore {
 
 class Sprite;
 
-class RewardsPopup : public Screen {
+class PagePopup : public Screen {
 public:
+    /// Handles the close button.
     bool onTouchesBegan(const Touch& touch) override;
 
 protected:
@@ -23,11 +24,11 @@ protected:
     };
 
     void buildFrame(const Frame& frame);
-    virtual bool mayClose() const { return true; }
+    Sprite& closeButton() const { return *closeButton_; }
 
-    /// Holds off some of the popup's buttons for a while; each popup knows which.
-    void holdOffFor(float seconds);
-    bool isHeldOff() const;
+    virtual bool mayClose() const { return true; }
+    /// At the tap on the close button. The popup leaves half a second later.
+    virtual void onClosing() {}
 
 private:
     Sprite* closeButton_ = nullptr;
