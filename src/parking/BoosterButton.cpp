@@ -6,7 +6,6 @@ namespace fennimore {
 namespace {
 
 constexpr int kUnavailable = 100;
-constexpr std::string_view kCountdownTimer = "countdown";
 
 struct UseCounters {
     CountOne daily;
@@ -26,17 +25,12 @@ constexpr UseCounters countersOf(Booster booster) {
 }  // namespace
 
 BoosterButton::BoosterButton(const Layout& layout, int stage)
-    : Sprite(framePicture(layout.picture)),
-      booster_(layout.booster),
-      stage_(stage),
-      patience_(layout.idleSeconds) {
+    : Sprite(framePicture(layout.picture)), booster_(layout.booster), stage_(stage), timer_(layout.timer) {
     setPosition(layout.position);
     setVisible(false);
 
-    mark_ = createSprite(*this, "Common_ExclamationMark.png", Vec2{width(), height()} + layout.mark, 5);
-    mark_->setVisible(false);
-    ScaleInOutEffect(mark_);
-
+    mark_ = addChild(
+        std::make_unique<ReminderMark>(Vec2{width(), height()} + layout.mark, layout.idleSeconds), 5);
     badge_ = createSprite(*this, "BoosterValueRound.png", Vec2{width(), 0} + layout.badge);
     stock_ = addLabel(*badge_, "",
                       {.at = badge_->centre(),
@@ -45,9 +39,9 @@ BoosterButton::BoosterButton(const Layout& layout, int stage)
                        .color = kBlack});
     showStock();
 
-    timer_ = addLabel(*this, " ", {.at = centre(), .size = 100, .box = {width() - 30, 40}});
-    timer_->setBold();
-    timer_->setOutline(kBlack, 2);
+    timeLeft_ = addLabel(*this, " ", {.at = centre(), .size = 100, .box = {width() - 30, 40}});
+    timeLeft_->setBold();
+    timeLeft_->setOutline(kBlack, 2);
 }
 
 bool BoosterButton::isRunning() const {
@@ -66,14 +60,7 @@ void BoosterButton::showStock() {
 }
 
 void BoosterButton::countIdleSecond() {
-    if (!isReady() || ++idleSeconds_ < patience_) return;
-    mark_->setVisible(true);
-    resetIdleCount();
-}
-
-void BoosterButton::dismissMark() {
-    mark_->setVisible(false);
-    resetIdleCount();
+    if (isReady()) mark_->countIdleSecond();
 }
 
 void BoosterButton::spendOne() {
@@ -82,11 +69,11 @@ void BoosterButton::spendOne() {
 }
 
 void BoosterButton::start(std::function<void()> onEnd) {
-    globals.IsWalkThroughHint = false;
-    dismissMark();
+    mark_->dismiss();
     TapSound();
     TapEffect(this);
 
+    const Store::Transaction wholeStart;
     const UseCounters counters = countersOf(booster_);
     DC_setTotalUseanyBooster(stage_);
     counters.daily(stage_);
@@ -107,14 +94,14 @@ bool BoosterButton::resume(std::function<void()> onEnd) {
 void BoosterButton::runCountdown(std::function<void()> onEnd) {
     onEnd_ = std::move(onEnd);
     setOpacity(kUnavailable);
-    schedule(kCountdownTimer, 1, [this] { tick(); });
+    schedule(timer_, 1, [this] { tick(); });
 }
 
 void BoosterButton::tick() {
-    if (countdown().remaining() > 0) return timer_->setText(countdown().text());
-    timer_->setText("");
+    if (countdown().remaining() > 0) return timeLeft_->setText(countdown().text());
+    timeLeft_->setText("");
     countdown().clear();
-    unschedule(kCountdownTimer);
+    unschedule(timer_);
     refresh();
     onEnd_();
 }

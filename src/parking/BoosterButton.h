@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/state/Countdown.h"
-#include "engine/scene/Sprite.h"
+#include "parking/ReminderMark.h"
 
 namespace fennimore {
 
@@ -19,6 +19,8 @@ public:
         Vec2 mark;   ///< from the top right corner
         /// Ready seconds before the "!" shows.
         int idleSeconds;
+        /// The name of the timer that counts it down; the oil has none.
+        std::string_view timer;
     };
 
     BoosterButton(const Layout& layout, int stage);
@@ -26,21 +28,17 @@ public:
     Booster booster() const { return booster_; }
     /// In stock and not running, as of the last `refresh`.
     bool isReady() const { return opacity() == 255; }
-    /// Never true of the oil.
-    bool isRunning() const;
     /// Every frame: shows the stock, and dims the button while there is none.
     void refresh();
 
     /// Every second.
     void countIdleSecond();
-    void resetIdleCount() { idleSeconds_ = 0; }
-    /// Hides the "!" and counts anew.
-    void dismissMark();
+    ReminderMark& mark() { return *mark_; }
 
     /// Takes one from the stock.
     void spendOne();
-    /// All that a tap on a timed booster does alike: ends a first-use hint's hold on the game, counts the
-    /// use, spends one and starts the countdown. `onEnd` runs after the saved countdown is cleared.
+    /// All that a tap on a timed booster does alike: counts the use, spends one and starts the countdown.
+    /// `onEnd` runs after the saved countdown is cleared.
     void start(std::function<void()> onEnd);
     /// Picks up a countdown from an earlier visit, and ends it at once if its time is over. Returns
     /// whether it still runs.
@@ -48,18 +46,19 @@ public:
 
 private:
     Countdown countdown() const { return Countdown::ofBooster(booster_, stage_); }
+    /// Never true of the oil.
+    bool isRunning() const;
     void showStock();
     void runCountdown(std::function<void()> onEnd);
     void tick();
 
     Booster booster_;
     int stage_;
-    int patience_;
-    int idleSeconds_ = 0;
-    Sprite* mark_;
+    std::string_view timer_;
+    ReminderMark* mark_;
     Sprite* badge_;
     Label* stock_;
-    Label* timer_;
+    Label* timeLeft_;
     std::function<void()> onEnd_;
 };
 

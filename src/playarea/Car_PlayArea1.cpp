@@ -2,6 +2,7 @@
 
 #include "core/screen/HintAnimation.h"
 #include "core/screen/Toolkit.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/scene/SceneManager.h"
 #include "parking/hud/CommonPlayArea_ScorePanel.h"
 #include "parking/lot/Common_CarParkingView.h"
@@ -45,6 +46,7 @@ bool Car_PlayArea1::init() {
 
 void Car_PlayArea1::loadStage() {
     globals.IsPlayTap = false;
+    textures().clear();
     globals.CurrentLevel = std::max(1, getStageLevelNumber(stage()));
     globals.TotalCar_CanRunOnTrack = getTotalCarTrackOpenInStage(stage());
     globals.TotalEarningPerSecond = 0;
@@ -67,7 +69,7 @@ void Car_PlayArea1::buildTrack() {
 void Car_PlayArea1::restoreRunningCars() {
     for (int block = 1; block <= getHowManyCarParkingBlocksOpened(stage()); ++block) {
         const int slot = getCarParkingBlocksCarRunningOnWhichTrack(block, stage());
-        const int level = getCarNumberAtParkingBlock(block, stage());
+        const int level = lot_->carLevelAt(block);
         if (slot >= 1 && level >= 1) addCarToTrack(slot, block, level);
     }
 }

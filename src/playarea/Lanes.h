@@ -18,8 +18,9 @@ public:
     void remove(int slot);
     void step(Till& till);
 
-
+    /// On the HUD and in `TotalEarningPerSecond`.
     void showEarnings();
+    /// The same, and in the save, from which idle earnings are paid.
     void saveEarnings();
 
 private:

@@ -1,9 +1,8 @@
 #include "playarea/TrackBoosters.h"
 
-#include "core/screen/HintAnimation.h"
 #include "core/screen/Toolkit.h"
 #include "parking/BoosterButton.h"
-#include "parking/hud/CommonPlayArea_ScorePanel.h"
+#include "parking/BoosterHint.h"
 #include "parking/lot/Common_CarParkingView.h"
 #include "parking/popups/PowerupIndicator.h"
 
@@ -21,15 +20,33 @@ namespace {
 constexpr int kBannerZ = 1000;
 
 constexpr auto kKinds = std::to_array<TrackBoosters::Kind>({
-    {.layout = {.booster = Booster::Speed2X, .picture = "Common_Booster_SpeedDouble.png", .position = {90, 160}, .badge = {0, 10}, .mark = {-10, -5}, .idleSeconds = 19},
+    {.layout = {.booster = Booster::Speed2X,
+                .picture = "Common_Booster_SpeedDouble.png",
+                .position = {90, 160},
+                .badge = {0, 10},
+                .mark = {-10, -5},
+                .idleSeconds = 19,
+                .timer = "DoubleSpeedBoosterTimer"},
      .banner = Banner::Speed2X,
      .hintDone = keys::speed2xHintDone,
      .hint = "Double The Speed Of Cars By Using 2X Booster."},
-    {.layout = {.booster = Booster::Rainbow, .picture = "Common_Booster_Rainbow.png", .position = {270, 160}, .badge = {-5, 35}, .mark = {-10, -5}, .idleSeconds = 13},
+    {.layout = {.booster = Booster::Rainbow,
+                .picture = "Common_Booster_Rainbow.png",
+                .position = {270, 160},
+                .badge = {-5, 35},
+                .mark = {-10, -5},
+                .idleSeconds = 13,
+                .timer = "RainbowBoosterTimer"},
      .banner = Banner::Rainbow,
      .hintDone = keys::rainbowHintDone,
      .hint = "Use Rainbow To Double The Coins On The Track."},
-    {.layout = {.booster = Booster::MoneyTruck, .picture = "Common_Booster_MoneyTruck.png", .position = {450, 160}, .badge = {-5, 35}, .mark = {-15, -15}, .idleSeconds = 13},
+    {.layout = {.booster = Booster::MoneyTruck,
+                .picture = "Common_Booster_MoneyTruck.png",
+                .position = {450, 160},
+                .badge = {-5, 35},
+                .mark = {-15, -15},
+                .idleSeconds = 13,
+                .timer = "MoneyTruckBoosterTimer"},
      .banner = Banner::MoneyTruck,
      .hintDone = keys::moneyTruckHintDone,
      .hint = "Put Money Truck On Track For Extra Coins."},
@@ -37,7 +54,8 @@ constexpr auto kKinds = std::to_array<TrackBoosters::Kind>({
 
 }  // namespace
 
-TrackBoosters::TrackBoosters(StageScreen& screen, HintAnimation& hint, Lanes& lanes, MoneyTruck& truck, int stage)
+TrackBoosters::TrackBoosters(StageScreen& screen, HintAnimation& hint, Lanes& lanes, MoneyTruck& truck,
+                             int stage)
     : screen_(screen), hint_(hint), lanes_(lanes), truck_(truck), stage_(stage) {
     for (const Kind& kind : kKinds) {
         auto* button = screen.layer().add<BoosterButton>(kind.layout, stage);
@@ -58,13 +76,9 @@ void TrackBoosters::step() {
 }
 
 void TrackBoosters::showFirstUseHint(const Entry& entry) {
-    if (stage_ != 1 || screen_.parkingView().isOpen() || store().get(entry.kind.hintDone)) return;
-    globals.IsWalkThroughHint = true;
-    hint_.BlinkHint(entry.button.position());
-    hint_.hand().setRotation(-90);
+    if (screen_.parkingView().isOpen() || !beginBoosterHint(screen_, entry.kind.hintDone)) return;
+    pointSidewaysAt(hint_, entry.button);
     screen_.showWalkThrougHintPopup(entry.button.position(), 1, entry.kind.hint);
-    store().save(entry.kind.hintDone, true);
-    screen_.scorePanel().dimButtonsForHint();
 }
 
 void TrackBoosters::showHintIdle() {
@@ -83,11 +97,7 @@ void TrackBoosters::start(const Entry& entry) {
     if (booster == Booster::Rainbow) lanes_.showEarnings();
     if (booster == Booster::MoneyTruck) truck_.start();
     open<PowerupIndicator>(screen_.layer(), kBannerZ, kModalPopupTag)->PowerAction(entry.kind.banner);
-
-    if (!screen_.isBubbleShown()) return;
-    hint_.HideHint();
-    screen_.hideWalkThroughHintPopup();
-    screen_.scorePanel().restoreButtonsAfterHint();
+    endBoosterHint(screen_, hint_);
 }
 
 std::function<void()> TrackBoosters::endOf(Booster booster) {

@@ -20,13 +20,19 @@ TutorialBubble::TutorialBubble(std::function<void()> onNext) : onNext_(std::move
     bubble_ = createSprite(*this, "WalkThroughHint_TextPopup1.png", kWindowCentre, From::File);
     createSprite(*bubble_, "NoSpace_Char.png", {-50, bubble_->height() / 2}, From::File)->setScale(0.8f);
     text_ = addLabel(*bubble_, "Tap on the box",
-                     {.at = bubble_->centre() + Vec2{5, 0}, .size = 100, .box = {bubble_->width() - 50, 75}, .color = kBlack});
+                     {.at = bubble_->centre() + Vec2{5, 0},
+                      .size = 100,
+                      .box = {bubble_->width() - 50, 75},
+                      .color = kBlack});
     text_->setBold();
 
-    next_ = createSprite(*bubble_, "WalkThroughHint_TextPopup_Next.png", {bubble_->width() - 50, 0}, 10, From::File);
+    next_ = createSprite(*bubble_, "WalkThroughHint_TextPopup_Next.png", {bubble_->width() - 50, 0}, 10,
+                         From::File);
     next_->setVisible(false);
     ScaleInOutEffect(next_);
-    LabelCreate(*next_, "Next", {.at = next_->centre() + Vec2{5, 0}, .size = 100, .box = {next_->width() - 10, 30}})->setBold();
+    addLabel(*next_, "Next",
+             {.at = next_->centre() + Vec2{5, 0}, .size = 100, .box = {next_->width() - 10, 30}})
+        ->setBold();
     dismiss();
 }
 

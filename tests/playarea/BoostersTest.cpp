@@ -11,9 +11,10 @@ bool runs(Booster booster) {
 
 TEST_F(BoostersTest, DoubleSpeedRunsItsTwoMinutesAtAnyTimeOfDay) {
     saveRacing(1, {.speed = 5});
-    give(Booster::Speed2X, 3);
+    grant(Booster::Speed2X, 3);
     toTrack();
-    for (const LocalTime start : {LocalTime{2026, 3, 14, 10, 0, 0}, {2026, 3, 14, 23, 59, 30}, {2026, 3, 16, 0, 0, 0}}) {
+    for (const LocalTime start :
+         {LocalTime{2026, 3, 14, 10, 0, 0}, {2026, 3, 14, 23, 59, 30}, {2026, 3, 16, 0, 0, 0}}) {
         wallClock().set(start);
         tap(kSpeedButton);
         wait(1.1);
@@ -36,9 +37,9 @@ TEST_F(BoostersTest, DoubleSpeedRunsItsTwoMinutesAtAnyTimeOfDay) {
 }
 
 TEST_F(BoostersTest, OnlyAReadyButtonInPlainViewStarts) {
-    give(Booster::Speed2X, 2);
-    give(Booster::Rainbow);
-    give(Booster::MoneyTruck, 0);
+    grant(Booster::Speed2X, 2);
+    grant(Booster::Rainbow);
+    grant(Booster::MoneyTruck, 0);
     toPlayArea();
     tap(kSpeedButton);
     EXPECT_FALSE(runs(Booster::Speed2X)) << "under the lot";
@@ -66,7 +67,7 @@ TEST_F(BoostersTest, TheRainbowDoublesTheEarningsAndItsEndSavesThemHalved) {
     saveRacing(1, {.score = 60});
     store().save(keys::openLanes(1), 2);
     setStageCarRunningScorePerSecond(2, 40, 1);
-    give(Booster::Rainbow);
+    grant(Booster::Rainbow);
     toTrack();
     tap(kRainbowButton);
     EXPECT_TRUE(shows("120/sec"));
@@ -81,8 +82,8 @@ TEST_F(BoostersTest, TheRainbowDoublesTheEarningsAndItsEndSavesThemHalved) {
 
 TEST_F(BoostersTest, ARebuiltScreenResumesWhatRunsAndEndsWhatIsOver) {
     saveRacing(1, {.score = 60});
-    give(Booster::Speed2X);
-    give(Booster::Rainbow);
+    grant(Booster::Speed2X);
+    grant(Booster::Rainbow);
     Countdown::ofBooster(Booster::Speed2X, 1).start();
     Countdown::ofBooster(Booster::Rainbow, 1).start();
     wallClock().advance(600);
@@ -98,7 +99,7 @@ TEST_F(BoostersTest, TheTruckPaysTwiceASecondAndAtEveryTapUntilItsMinuteIsOver) 
     constexpr std::string_view kTruck = "PlayArea_RacingMoneyTrack.png";
     constexpr Coins kPayout = 3000;
     inventUpTo(12);
-    give(Booster::MoneyTruck, 2);
+    grant(Booster::MoneyTruck, 2);
     toTrack();
     const auto payoutsOfARun = [&](int taps) {
         const Coins before = coinBalance(1);
@@ -117,8 +118,8 @@ TEST_F(BoostersTest, TheTruckPaysTwiceASecondAndAtEveryTapUntilItsMinuteIsOver) 
 }
 
 TEST_F(BoostersTest, AnIdleButtonGetsItsMarkUntilItIsUsed) {
-    give(Booster::Speed2X);
-    give(Booster::Rainbow);
+    grant(Booster::Speed2X);
+    grant(Booster::Rainbow);
     toTrack();
     const auto marked = [](std::string_view picture) {
         const Node* button = shown(picture).node;

@@ -48,7 +48,7 @@ TEST_F(BubbleTest, NextDropsOneCarHoweverOftenItIsTapped) {
 }
 
 TEST_F(BubbleTest, AFirstUseHintShowsOnceAndEndsWithTheBooster) {
-    give(Booster::Rainbow);
+    grant(Booster::Rainbow);
     store().save(keys::rainbowHintDone, false);
     toPlayArea();
     EXPECT_FALSE(shows(kBubble)) << "the lot hides the button";

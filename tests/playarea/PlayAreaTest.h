@@ -27,11 +27,6 @@ protected:
         game().frame();
     }
 
-    static void give(Booster booster, int count = 1) {
-        setIsBoosterOpened(booster, 1);
-        store().save(keys::boosterStock(numberOf(booster), 1), count);
-    }
-
     struct Car {
         int level = 1;
         Coins score = 10;

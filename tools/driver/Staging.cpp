@@ -19,11 +19,13 @@ void openLanes(int count, int stage) {
     while (getTotalCarTrackOpenInStage(stage) < count) setTotalCarTrackOpenInStage(stage);
 }
 
+void grant(Booster booster, int count, int stage) {
+    setIsBoosterOpened(booster, stage);
+    for (int unit = 0; unit < count; ++unit) setTotalBoosterValue(booster, stage);
+}
+
 void stockBoosters(int count, int stage) {
-    for (const Booster booster : kBoosters) {
-        setIsBoosterOpened(booster, stage);
-        for (int unit = 0; unit < count; ++unit) setTotalBoosterValue(booster, stage);
-    }
+    for (const Booster booster : kBoosters) grant(booster, count, stage);
 }
 
 }  // namespace fennimore

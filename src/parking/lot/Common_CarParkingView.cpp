@@ -110,9 +110,9 @@ void Common_CarParkingView::closeCarParkingView() {
 void Common_CarParkingView::setOpen(bool open) {
     textures().clear();
     parts_->reminder.restart();
-    parts_->shop.resetIdleCount();
-    parts_->oil.button().resetIdleCount();
-    parts_->magnet.button().resetIdleCount();
+    parts_->shop.mark().restartWait();
+    parts_->oil.button().mark().restartWait();
+    parts_->magnet.button().mark().restartWait();
     parts_->road.rewind();
 
     setScale(open ? 1 : 0);
@@ -147,7 +147,7 @@ void Common_CarParkingView::offerBoosters() {
 void Common_CarParkingView::showGoToTrackHintIdle() {
     if (globals.IsWalkThroughHint || !isOpen()) return;
     parts_->reminder.tick(goToTrackButton().position());
-    parts_->shop.countIdleSecond();
+    parts_->shop.mark().countIdleSecond();
     parts_->oil.button().countIdleSecond();
     parts_->magnet.button().countIdleSecond();
 }

@@ -1,14 +1,13 @@
 #include "parking/lot/LotLessons.h"
 
 #include "core/screen/Toolkit.h"
-#include "parking/StageScreen.h"
+#include "parking/BoosterHint.h"
 #include "parking/hud/CommonPlayArea_ScorePanel.h"
 #include "parking/lot/cars/DropBox.h"
 
 namespace fennimore {
 namespace {
 
-constexpr int kStageWithBoosterHints = 1;
 constexpr float kWideSpot = 3.5f;
 
 /// Moves on to the next lesson if this is the present one.
@@ -42,21 +41,22 @@ void LotLessons::dimWaysOut() {
 void LotLessons::begin(DropBox& box) {
     const int step = getWalkThroughHintStep();
     if (step > lesson::kNotStarted || step == lesson::kTapCharacter) {
-        resume(step);
+        resume(step, box);
     } else if (completes(lesson::kNotStarted)) {
         box.giveHeadStart();
         buttons_.sell.setOpacity(kDimmed);
-        say(box.position(), 1, "Wait Untill The Box Is Full!!");
+        teachWaiting(box);
     }
 }
 
-void LotLessons::resume(int step) {
+void LotLessons::resume(int step, const DropBox& box) {
     globals.IsWalkThroughHint = true;
     dimWaysOut();
     buttons_.sell.setOpacity(step >= lesson::kSell ? 255 : kDimmed);
 
     const ParkingBlock* first = firstCar();
     switch (step) {
+        case lesson::kWaitForBox: teachWaiting(box); break;
         case lesson::kMerge:
             if (const ParkingBlock* second = firstCar(first)) teachMerge(*second, *first);
             break;
@@ -129,6 +129,11 @@ void LotLessons::carSold() {
     if (completes(lesson::kSell)) teachShop();
 }
 
+// The only way on from here is the bubble's Next button.
+void LotLessons::teachWaiting(const DropBox& box) {
+    say(box.position(), 1, "Wait Untill The Box Is Full!!");
+}
+
 void LotLessons::teachMerge(const ParkingBlock& dragged, const ParkingBlock& target) {
     hint_.OneWayHintAnimation(0.2f, dragged.car().position(), target.car().position());
     say(dragged.car().position() - Vec2{50, 0}, 1.5f, "Merge The Car & Invent A New One");
@@ -158,7 +163,7 @@ void LotLessons::teachSell(const ParkingBlock& block, std::string_view text) {
 
 void LotLessons::teachShop() {
     buttons_.shop.setOpacity(255);
-    pointDownAt(buttons_.shop);
+    pointSidewaysAt(hint_, buttons_.shop);
     say(buttons_.shop.position(), 1, "Come On! Let's Buy Something");
 }
 
@@ -174,7 +179,7 @@ void LotLessons::teachCharacter() {
 
 void LotLessons::introduceMagnet(const Node& button) {
     if (!beginIntroduction(keys::magnetHintDone)) return;
-    pointDownAt(button);
+    pointSidewaysAt(hint_, button);
     say(button.position(), 1, "Use Magnet Booster & Auto Merge The Cars.");
 }
 
@@ -185,29 +190,16 @@ void LotLessons::introduceOil(const Node& button) {
     say(kWindowCentre - Vec2{0, 50}, 4, "Drag The Oil Can On The Car For More Coins.");
 }
 
-bool LotLessons::beginIntroduction(const Key<bool>& done) {
-    if (lot_.stage() != kStageWithBoosterHints || !globals.ISParkingViewOpen || store().get(done)) return false;
-    store().save(done, true);
-    globals.IsWalkThroughHint = true;
-    if (area_) area_->scorePanel().dimButtonsForHint();
-    return true;
+bool LotLessons::beginIntroduction(const Key<bool>& given) {
+    return area_ && globals.ISParkingViewOpen && beginBoosterHint(*area_, given);
 }
 
 void LotLessons::boosterUsed() {
-    globals.IsWalkThroughHint = false;
-    if (!area_ || !area_->isBubbleShown()) return;
-    hint_.HideHint();
-    area_->hideWalkThroughHintPopup();
-    area_->scorePanel().restoreButtonsAfterHint();
+    if (area_) endBoosterHint(*area_, hint_);
 }
 
 const ParkingBlock* LotLessons::firstCar(const ParkingBlock* except) const {
     return blocks_.find([except](const ParkingBlock& block) { return block.showsCar() && &block != except; });
-}
-
-void LotLessons::pointDownAt(const Node& button) {
-    hint_.BlinkHint(button.position());
-    hint_.hand().setRotation(-90);
 }
 
 void LotLessons::showWayToSale(Vec2 car) {

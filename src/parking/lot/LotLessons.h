@@ -44,7 +44,8 @@ public:
 
 private:
     void dimWaysOut();
-    void resume(int step);
+    void resume(int step, const DropBox& box);
+    void teachWaiting(const DropBox& box);
     void teachMerge(const ParkingBlock& dragged, const ParkingBlock& target);
     void teachSendToTrack(const ParkingBlock& block);
     void teachGoToTrack();
@@ -53,10 +54,8 @@ private:
     void teachShop();
     void teachCharacter();
 
-    /// Whether a booster's hint is due. If so it is marked as given, and the other buttons are dimmed.
-    bool beginIntroduction(const Key<bool>& done);
+    bool beginIntroduction(const Key<bool>& given);
     const ParkingBlock* firstCar(const ParkingBlock* except = nullptr) const;
-    void pointDownAt(const Node& button);
     void showWayToSale(Vec2 car);
     void say(Vec2 target, float spotScale, std::string_view text);
 

@@ -41,8 +41,8 @@ constexpr bool canMerge(int level, int otherLevel) {
 
 /// When a merge that invents a level opens its popup, and how long its cars then wait after their swing.
 struct Reveal {
-    float popupSeconds = 0;
-    float holdSeconds = 0;
+    float popupSeconds;
+    float holdSeconds;
 };
 Reveal revealOf(int newLevel);
 

@@ -56,6 +56,7 @@ TEST_F(LotLessonsTest, ARebuiltLotTakesUpTheSavedLesson) {
     prepare({{1, 1}, {2, 1}});
     setCarParkingBlocksCarRunningOnWhichTrack(2, 1, 1);
     const std::pair<int, std::string_view> lessons[] = {
+        {lesson::kWaitForBox, "Wait Untill The Box Is Full!!"},
         {lesson::kMerge, "Merge The Car & Invent A New One"},
         {lesson::kSendToTrack, "Drag The Car On The Track For Rent"},
         {lesson::kGoToTrack, "Let's Go To The Track"},

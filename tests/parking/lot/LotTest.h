@@ -32,10 +32,6 @@ protected:
         prepare(cars, invented);
         toPlayArea();
     }
-    static void grant(Booster booster, int count = 1) {
-        setIsBoosterOpened(booster, 1);
-        store().save(keys::boosterStock(numberOf(booster), 1), count);
-    }
 
     static Common_CarParkingView& lot() { return *find<Common_CarParkingView>(); }
     static Cars saved(int stage = 1) {

@@ -65,6 +65,43 @@ TEST_F(MergeTest, AKillAtAnyMomentLeavesBothCarsOrAnInventedOne) {
     EXPECT_EQ(saved(), (Cars{{2, 4}}));
 }
 
+TEST_F(MergeTest, AnAnnouncedCarIsThePlayersHoweverTheScreenIsLeft) {
+    prepare({{1, 3}, {4, 3}}, 3);
+    store().save(keys::playerLevel(1), 2);
+    toPlayArea();
+
+    merge(3);
+    wait(2);
+    game().background();
+    killAndReturn();
+    EXPECT_EQ(saved(), (Cars{{1, 4}}));
+    EXPECT_EQ(getLevelProgress(1), 10);
+
+    lot().showParkingBlockBox(4, 4);
+    merge(4);
+    wait(3.9);
+    tapOn("Got it");
+    wait(0.6);
+    ASSERT_EQ(lot().carLevelAt(1), 4);
+    game().back();
+    EXPECT_TRUE(shows("MainScreen"));
+    EXPECT_EQ(saved(), (Cars{{1, 5}}));
+    EXPECT_EQ(getLevelProgress(1), 20);
+}
+
+TEST_F(MergeTest, LeavingEndsAMergeUnlessItsLevelIsYetToBeInvented) {
+    begin({{1, 3}, {4, 3}, {10, 2}, {12, 2}}, 3);
+    for (const int level : {3, 2}) {
+        wait(1);
+        merge(level);
+        game().back();
+        ASSERT_TRUE(shows("MainScreen"));
+        toPlayArea();
+    }
+    EXPECT_EQ(saved(), (Cars{{1, 3}, {4, 3}, {10, 3}}));
+    EXPECT_EQ(getHowManyCarsNumberOpenedInStage(1), 3);
+}
+
 TEST_F(MergeTest, MergingCarsAreOutOfEverybodysReach) {
     prepare({{2, 3}, {4, 3}, {12, 3}}, 3);
     grant(Booster::Magnet);

@@ -13,7 +13,8 @@ constexpr BoosterButton::Layout kLayout{.booster = Booster::Magnet,
                                         .position = {171, 160},
                                         .badge = {-20, 30},
                                         .mark = {-25, -15},
-                                        .idleSeconds = 26};
+                                        .idleSeconds = 26,
+                                        .timer = "magnetBoosterTimer"};
 
 constexpr std::string_view kSearchTimer = "magnetBoosterCheck";
 constexpr float kSearchSeconds = 2;
@@ -50,7 +51,8 @@ void Magnet::stopSearching() {
 void Magnet::magnetBoosterCheck() {
     for (ParkingBlock& pulled : blocks_) {
         const auto matches = [&pulled](const ParkingBlock& other) { return other.canMergeWith(pulled); };
-        if (ParkingBlock* target = blocks_.find(matches)) return merge_.mergerCarEffect(*target, pulled, kPullSeconds);
+        if (ParkingBlock* target = blocks_.find(matches))
+            return merge_.mergerCarEffect(*target, pulled, kPullSeconds);
     }
 }
 

@@ -39,7 +39,7 @@ Oil::Oil(Screen& lot, ParkingBlocks& blocks, LotLessons& lessons)
       can_(createSprite(lot, kLayout.picture, kHiddenPosition, lot_order::kOilCan)) {}
 
 void Oil::pickUpCan(Vec2 finger) {
-    button_->dismissMark();
+    button_->mark().dismiss();
     TapSound();
     TapEffect(button_);
     setTotalOilBoosterUsed(stage_);

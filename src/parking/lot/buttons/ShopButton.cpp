@@ -15,12 +15,10 @@ constexpr double kPriceGrowth = 1.3;
 ShopButton::ShopButton(Screen& lot)
     : lot_(lot),
       button_(createSprite(lot, "CommonScore_Panel_CarPlus.png", {525, 154}, lot_order::kButtons)),
-      mark_(createSprite(*button_, "Common_ExclamationMark.png", {button_->width() - 15, button_->height() - 5},
-                         lot_order::kButtons)),
-      priceTag_(createSprite(lot, "CommonScore_Panel_CarPlus_Coin.png", kHiddenPosition, lot_order::kButtons)),
+      mark_(button_->add<ReminderMark>(Vec2{button_->width() - 15, button_->height() - 5}, kPatienceSeconds)),
+      priceTag_(
+          createSprite(lot, "CommonScore_Panel_CarPlus_Coin.png", kHiddenPosition, lot_order::kButtons)),
       price_(addLabel(*priceTag_, "", {.at = {61, 47}, .size = 50, .box = {100, 35}, .anchor = {0, 1}})) {
-    mark_->setVisible(false);
-    ScaleInOutEffect(mark_);
     showPrice();
 }
 
@@ -29,18 +27,11 @@ bool ShopButton::isPressedAt(Vec2 finger) const {
 }
 
 void ShopButton::openShop() {
-    mark_->setVisible(false);
-    resetIdleCount();
+    mark_->dismiss();
     TapSound();
     lot_.Touch_Method(0.5f);
     TapEffect(button_);
     button_->run(after(0, [this] { open<ShopPopup>(lot_, lot_order::kShop, kModalPopupTag); }));
-}
-
-void ShopButton::countIdleSecond() {
-    if (++idleSeconds_ < kPatienceSeconds) return;
-    mark_->setVisible(true);
-    resetIdleCount();
 }
 
 double ShopButton::boxCarPrice() const {

@@ -3,23 +3,20 @@
 #pragma once
 
 #include "core/screen/Screen.h"
+#include "parking/ReminderMark.h"
 
 namespace fennimore {
 
 class Label;
-class Sprite;
 
 class ShopButton {
 public:
     explicit ShopButton(Screen& lot);
 
     Sprite& node() { return *button_; }
+    ReminderMark& mark() { return *mark_; }
     bool isPressedAt(Vec2 finger) const;
     void openShop();
-
-    /// Every second.
-    void countIdleSecond();
-    void resetIdleCount() { idleSeconds_ = 0; }
 
     /// Every frame: the tag is dimmed while the player cannot pay.
     void refreshPriceTag();
@@ -32,10 +29,9 @@ private:
 
     Screen& lot_;
     Sprite* button_;
-    Sprite* mark_;
+    ReminderMark* mark_;
     Sprite* priceTag_;
     Label* price_;
-    int idleSeconds_ = 0;
 };
 
 }  // namespace fennimore

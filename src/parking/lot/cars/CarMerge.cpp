@@ -48,15 +48,20 @@ void CarMerge::mergerCarEffect(ParkingBlock& target, ParkingBlock& other, float 
     flashAt(target.car().position());
     countAndCheer(level);
 
-    const Reveal reveal = invents ? revealOf(level + 1) : Reveal{};
-    // While this runs the lot is busy, and so takes no touch.
-    if (invents) lot_.run(after(reveal.popupSeconds, [this, level] { openNewCarPopup(level + 1); }));
-
     const Action meet = moveTo(approachSeconds, target.car().position());
-    const Action hold = moveTo(reveal.holdSeconds, target.home());  // a delay of 0 would cost a frame
     target.car().run(sequence(meet, swing(target.home(), -kSwingWidth)));
-    other.car().run(sequence(meet, swing(target.home(), kSwingWidth), hold,
-                             call([this, &target, &other] { complete(target, other); })));
+    other.car().run(sequence(meet, swing(target.home(), kSwingWidth)));
+
+    const float motionSeconds = approachSeconds + 2 * kSwingSeconds;
+    if (!invents) return completeAfter(motionSeconds, target, other);
+
+    const Reveal reveal = revealOf(level + 1);
+    const float afterPopup = motionSeconds + reveal.holdSeconds - reveal.popupSeconds;
+    // While this runs the lot is busy, and so takes no touch.
+    lot_.run(after(reveal.popupSeconds, [this, &target, &other, afterPopup] {
+        openNewCarPopup(target.level() + 1);
+        completeAfter(afterPopup, target, other);
+    }));
 }
 
 bool CarMerge::isPopupOpen() const {
@@ -83,6 +88,10 @@ void CarMerge::countAndCheer(int level) {
 void CarMerge::openNewCarPopup(int level) {
     lot_.Touch_Enable();
     open<UnlockPopup>(*lot_.parent(), lot_order::kNewCarPopup, kModalPopupTag)->createCarUnlockPopup(level);
+}
+
+void CarMerge::completeAfter(float seconds, ParkingBlock& target, ParkingBlock& other) {
+    settleAfter(lot_, seconds, Owed{}, [this, &target, &other] { complete(target, other); });
 }
 
 void CarMerge::complete(ParkingBlock& target, ParkingBlock& other) {

@@ -1,8 +1,8 @@
 // Two cars of a level swing round each other and become one of the next.
 //
-// The save changes in one step at the very end, after the new-car popup has booked a new level. A merge
-// that is cut short therefore leaves both cars as they were, and no car is ever saved above the
-// invented levels.
+// The save changes in one step at the very end, which comes early when the screen is left or the app goes
+// to the background. A merge that invents a level can end only once its popup has booked that level, so
+// no car is ever saved above the invented levels. Cut short before that, or killed, it leaves both cars.
 #pragma once
 
 #include <vector>
@@ -28,6 +28,7 @@ private:
     bool isPopupOpen() const;
     void flashAt(Vec2 position);
     void countAndCheer(int level);
+    void completeAfter(float seconds, ParkingBlock& target, ParkingBlock& other);
     void complete(ParkingBlock& target, ParkingBlock& other);
 
     Screen& lot_;
