@@ -66,6 +66,7 @@ void saveTimeOfLeaving() {
     // The earnings of an earlier absence are still unpaid, and are counted from the time it began.
     if (store().get(keys::wentToBackground)) return;
     const LocalTime now = wallClock().now();
+    store().set(keys::awayMonth, now.month);
     store().set(keys::awayDay, now.day);
     store().set(keys::awayHour, now.hour);
     store().set(keys::awayMinute, now.minute);

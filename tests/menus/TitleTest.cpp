@@ -111,7 +111,7 @@ TEST_F(TitleTest, YesQuitsAndNothingUnderThePromptIsTapped) {
     wait(0.5);
     EXPECT_TRUE(scenes().quitRequested());
     EXPECT_FALSE(globals.IsPlayTap);
-    EXPECT_THAT(hostCalls(), Contains("hideRectAd"));
+    EXPECT_THAT(hostCalls(), Contains("hideRectAd").Times(1));
 }
 
 TEST_F(TitleTest, EveryFlagRebuildsTheTitleAndTheLastHoldsAfterARestart) {

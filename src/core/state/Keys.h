@@ -170,6 +170,7 @@ inline constexpr Key<int> language{"LanguageSelected"};
 inline constexpr Key<int> notification{"Notification"};
 inline constexpr Key<int> lastStartDay{"CurrentDay"};
 inline constexpr Key<bool> wentToBackground{"IsAppGoInBackground"};
+inline constexpr Key<int> awayMonth{"RobotTimerMonth"};
 inline constexpr Key<int> awayDay{"RobotTimerDay"};
 inline constexpr Key<int> awayHour{"RobotTimerHour"};
 inline constexpr Key<int> awayMinute{"RobotTimerMinute"};

@@ -37,8 +37,8 @@ void Popup_Stats::buildList() {
     list->setPosition({60, 110});
     for (int level = 1; level <= kCarLevelCount; ++level) {
         const int y = (kCarLevelCount + 1 - level) * kRowHeight;
-        addLabel(list->inner(), knownCarName(stage(), level),
-                 {.at = {160, y}, .size = kTextSize, .box = kCell, .horizontal = HAlign::Left});
+        LabelCreate(list->inner(), knownCarName(stage(), level),
+                    {.at = {160, y}, .size = kTextSize, .box = kCell, .horizontal = HAlign::Left});
         addLabel(list->inner(), std::to_string(getTotalTimesParticularCarMergedInStage(level, stage())),
                  {.at = {500, y}, .size = kTextSize, .box = kCell});
     }

@@ -81,9 +81,12 @@ void MoreGamesScreen::markCurrentDot() {
 
 bool MoreGamesScreen::onTouchesBegan(const Touch& touch) {
     const auto& addresses = globals.MoreAppImgUrl;
-    if (close_->contains(touch) || cancel_->contains(touch)) {
+    const bool wantsGame =
+        (download_->contains(touch) || isTapped(picture_, touch)) && current_ < addresses.size();
+    // A large picture may reach under the buttons: it gives way to Close, but not to Cancel.
+    if (close_->contains(touch) || (!wantsGame && cancel_->contains(touch))) {
         close();
-    } else if ((download_->contains(touch) || isTapped(picture_, touch)) && current_ < addresses.size()) {
+    } else if (wantsGame) {
         shell().openUrl(addresses[current_]);
     }
     return true;

@@ -1,10 +1,9 @@
 #include "menus/title/ExitPopup.h"
 
-#include <utility>
-
 #include "core/Settings.h"
 #include "core/host/demoClass.h"
 #include "core/screen/Toolkit.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Shell.h"
 #include "engine/scene/SceneManager.h"
 #include "menus/MainScreen.h"
@@ -27,8 +26,11 @@ bool ExitPopup::init() {
     demoClass::showBannerAd();
     beginScreen({}, Touches::Swallow);
     demoClass::Show_Small_Ad();
-    adShown_ = true;
-    whenLeaving([this] { hideAd(); });
+    whenLeaving([this] {
+        if (!adShown_) return;
+        demoClass::Hide_Small_Ad();
+        demoClass::hideBannerAd();
+    });
 
     createSprite(*this, "Complete_PopupBg.png", kWindowCentre + Vec2{0, 40}, From::File);
     buildCard();
@@ -54,45 +56,41 @@ void ExitPopup::buildCard() {
 
 bool ExitPopup::onTouchesBegan(const Touch& touch) {
     if (isBusy()) return true;  // an answer is on its way
-    if (press(yes_, touch, &ExitPopup::quit)) {
+    if (yes_->contains(touch)) {
         audio().resumeAllEffects();
-    } else if (press(no_, touch, &ExitPopup::stay)) {
-        beginClosing();
-    } else {
-        press(moreAds_, touch, &ExitPopup::showDeveloperPage);
+        press(yes_, [this] { quit(); });
+    } else if (no_->contains(touch)) {
+        press(no_, [this] { stay(); });
+    } else if (moreAds_->contains(touch)) {
+        press(moreAds_, [] { shell().openUrl(settings().urls.developerPage); });
     }
     return true;
 }
 
-bool ExitPopup::press(Sprite* button, const Touch& touch, void (ExitPopup::*answer)()) {
-    if (!button->contains(touch)) return false;
+void ExitPopup::onTouchesEnded(const Touch& touch) {
+    const Vec2 point = toLocal(touch.location);
+    logDebug("{:f},{:f}", point.x, point.y);
+}
+
+void ExitPopup::press(Sprite* button, std::function<void()> answer) {
     TapEffect(button);
     TapButtonSound();
-    run(after(0.4f, [this, answer] { (this->*answer)(); }));
-    return true;
+    run(after(0.4f, std::move(answer)));
 }
 
 void ExitPopup::quit() {
     setSwallowsTouches(false);
     pauseSurroundings(*this, false);
-    hideAd();
+    adShown_ = false;
+    demoClass::Hide_Small_Ad();
     demoClass::Show_Banner();
+    demoClass::hideBannerAd();
     if (dynamic_cast<MainScreen*>(parent())) scenes().quit();
 }
 
 void ExitPopup::stay() {
     ResumeAllActivity();
     removeFromParent();
-}
-
-void ExitPopup::showDeveloperPage() {
-    shell().openUrl(settings().urls.developerPage);
-}
-
-void ExitPopup::hideAd() {
-    if (!std::exchange(adShown_, false)) return;
-    demoClass::Hide_Small_Ad();
-    demoClass::hideBannerAd();
 }
 
 void ExitPopup::PauseAllActivity() {

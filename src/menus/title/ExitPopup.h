@@ -11,6 +11,7 @@ class ExitPopup : public ScreenOf<ExitPopup> {
 public:
     bool init() override;
     bool onTouchesBegan(const Touch& touch) override;
+    void onTouchesEnded(const Touch& touch) override;
     void Tap_Sound() override;
 
     // Opening the prompt pauses nothing; these are for a host that wants it to.
@@ -22,17 +23,15 @@ public:
 
 private:
     void buildCard();
-    /// Whether the touch is on the button, whose answer then follows its squash.
-    bool press(Sprite* button, const Touch& touch, void (ExitPopup::*answer)());
+    /// The answer follows the button's squash.
+    void press(Sprite* button, std::function<void()> answer);
     void quit();
     void stay();
-    void showDeveloperPage();
-    void hideAd();
 
     Sprite* yes_ = nullptr;
     Sprite* no_ = nullptr;
     Sprite* moreAds_ = nullptr;
-    bool adShown_ = false;
+    bool adShown_ = true;
 };
 
 }  // namespace fennimore

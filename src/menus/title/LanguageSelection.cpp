@@ -13,15 +13,16 @@ struct Language {
 };
 
 /// In the order of the flag pictures.
-constexpr std::array kLanguages{
-    Language{.id = kEnglish, .flag = {120, 750}}, Language{.id = 19, .flag = {321, 529}},  // German
-    Language{.id = 10, .flag = {522, 750}},                                                // French
-    Language{.id = 34, .flag = {320, 750}},                                                // Portuguese
-    Language{.id = 54, .flag = {519, 533}},                                                // Spanish
-    Language{.id = 25, .flag = {121, 533}},                                                // Italian
-    Language{.id = 24, .flag = {215, 321}},                                                // Turkish
-    Language{.id = 29, .flag = {433, 309}},                                                // Russian
-};
+constexpr std::array<Language, 8> kLanguages{{
+    {.id = kEnglish, .flag = {120, 750}},  // English
+    {.id = 19, .flag = {321, 529}},        // German
+    {.id = 10, .flag = {522, 750}},        // French
+    {.id = 34, .flag = {320, 750}},        // Portuguese
+    {.id = 54, .flag = {519, 533}},        // Spanish
+    {.id = 25, .flag = {121, 533}},        // Italian
+    {.id = 24, .flag = {215, 321}},        // Turkish
+    {.id = 29, .flag = {433, 309}},        // Russian
+}};
 
 /// English for a language that is not on offer.
 const Language& currentLanguage() {
@@ -65,6 +66,11 @@ void LanguageSelection::Start_Vocal() {
     board_->setAnchor({0.5f, 0.25f});
     board_->run(easeBackOut(scaleTo(0.5f, 1)));
     for (const auto& child : board_->children()) child->run(easeBackInOut(jumpBy(1.5f, {}, 20)));
+}
+
+void LanguageSelection::Touch_Method(float seconds) {
+    background_->stopAllActions();
+    background_->run(delay(seconds));
 }
 
 bool LanguageSelection::onTouchesBegan(const Touch& touch) {

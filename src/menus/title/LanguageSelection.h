@@ -15,6 +15,8 @@ public:
     bool onTouchesBegan(const Touch& touch) override;
     /// The flags' entrance.
     void Start_Vocal() override;
+    /// Ignores taps for a while, but goes on shielding the title screen.
+    void Touch_Method(float seconds);
 
 private:
     void Create_PlayArea();

@@ -8,6 +8,10 @@
 namespace fennimore {
 namespace {
 
+constexpr int kZOrder = 1010;
+constexpr int kDimTag = 220;
+constexpr int kCardTag = 2373;
+
 /// In English and in its own font, whatever the language.
 Label* addText(Node& parent, std::string text, Vec2 position, float size) {
     auto* label = parent.add<Label>(std::move(text), fonts().file("CevicheOne-Regular.otf"), size);
@@ -30,11 +34,12 @@ bool UpdateAppPopup::init() {
 }
 
 void UpdateAppPopup::Create_PlayArea() {
-    Sprite* dim = createSprite(*this, "Complete_PopupBg.png", {512, 384}, From::File);
+    Sprite* dim = createSprite(*this, "Complete_PopupBg.png", {512, 384}, kZOrder, From::File);
+    dim->setTag(kDimTag);
     dim->setOpacity(150);
     dim->setScale(2);
 
-    auto* card = add<Layer>();
+    auto* card = addChild(std::make_unique<Layer>(), kZOrder, kCardTag);
     card->setPosition({0, 1500});
     card->run(sequence(delay(0.1f), moveTo(1, {0, 0})));
     run(sequence(delay(0.1f), SoundAction::create("fail sparkle.mp3", 2.48f, 0)));

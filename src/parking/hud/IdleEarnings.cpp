@@ -13,15 +13,16 @@ namespace {
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 
-int daysAway(int dayLeft, const LocalTime& now) {
-    if (now.day >= dayLeft) return now.day - dayLeft;
-    return std::max(now.daysInPreviousMonth() - dayLeft, 0) + now.day;
+int daysAway(const LocalTime& left, const LocalTime& now) {
+    const bool pastMonthsEnd = now.day < left.day && now.month != left.month;
+    if (!pastMonthsEnd) return std::abs(now.day - left.day);
+    return std::max(now.daysInPreviousMonth() - left.day, 0) + now.day;
 }
 
 }  // namespace
 
 int secondsAway(const LocalTime& left, const LocalTime& now) {
-    if (now.day != left.day) return daysAway(left.day, now) * kSecondsPerDay;
+    if (now.day != left.day) return daysAway(left, now) * kSecondsPerDay;
     if (now.hour != left.hour) return std::abs(now.hour - left.hour) * kSecondsPerHour;
     return std::abs(now.minute - left.minute) * kSecondsPerMinute;
 }
@@ -30,7 +31,8 @@ Coins takeIdleEarnings(int stage) {
     if (!store().get(keys::wentToBackground)) return 0;
     store().save(keys::wentToBackground, false);
 
-    const LocalTime left{.day = store().get(keys::awayDay),
+    const LocalTime left{.month = store().get(keys::awayMonth),
+                         .day = store().get(keys::awayDay),
                          .hour = store().get(keys::awayHour),
                          .minute = store().get(keys::awayMinute)};
     return toCoins(getStageCarTotalEarningPerSecond(stage) * secondsAway(left, wallClock().now()));

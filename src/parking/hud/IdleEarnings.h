@@ -6,8 +6,8 @@
 
 namespace fennimore {
 
-/// Counted in the largest unit that has changed: from 10:59 to 11:01 is an hour. Of the time `left`
-/// only the day, hour and minute are known, so an earlier day of the month lies in the next month.
+/// Counted in the largest unit that has changed: from 10:59 to 11:01 is an hour. Whole months do not
+/// count, and a clock that was set back counts by how far.
 int secondsAway(const LocalTime& left, const LocalTime& now);
 
 /// What the stage has earned since the game was last left; 0 from the second call on.

@@ -16,6 +16,8 @@ TEST(SecondsAway, CountsInTheLargestUnitThatChanged) {
         {{2026, 3, 14, 10, 59}, {2026, 3, 14, 11, 1}, 3600},
         {{2026, 3, 14, 10}, {2026, 3, 14, 8}, 7200},
         {{2026, 3, 14, 23}, {2026, 3, 17, 1}, 3 * kSecondsPerDay},
+        {{2026, 3, 14}, {2026, 3, 13}, kSecondsPerDay},
+        {{2026, 3, 20}, {2026, 4, 10}, 21 * kSecondsPerDay},
         {{2025, 12, 31}, {2026, 1, 1}, kSecondsPerDay},
         {{2026, 2, 27}, {2026, 3, 2}, 3 * kSecondsPerDay},
         {{2028, 2, 27}, {2028, 3, 2}, 4 * kSecondsPerDay},
@@ -70,6 +72,12 @@ TEST_F(IdleEarningsTest, NothingEarnedOpensNothing) {
     goAway(0);
     EXPECT_EQ(hud().childByTag(HudPopupTag), nullptr);
     EXPECT_FALSE(store().get(keys::wentToBackground));
+}
+
+TEST_F(IdleEarningsTest, AClockSetBackOverMidnightPaysADayAndNotAMonth) {
+    goAway(-11 * 60);
+    wait(3.5);
+    EXPECT_TRUE(shows("+ 864K"));
 }
 
 TEST_F(IdleEarningsTest, OnlyAnUnclaimedAmountIsCarriedOver) {
