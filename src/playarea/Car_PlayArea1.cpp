@@ -1,5 +1,6 @@
 #include "playarea/Car_PlayArea1.h"
 
+#include "core/screen/CarPictures.h"
 #include "core/screen/HintAnimation.h"
 #include "core/screen/Toolkit.h"
 #include "engine/assets/TextureCache.h"
@@ -46,6 +47,7 @@ bool Car_PlayArea1::init() {
 
 void Car_PlayArea1::loadStage() {
     globals.IsPlayTap = false;
+    spriteFrames().chooseSheetOf(showcaseFrame(1, stage()));
     textures().clear();
     globals.CurrentLevel = std::max(1, getStageLevelNumber(stage()));
     globals.TotalCar_CanRunOnTrack = getTotalCarTrackOpenInStage(stage());

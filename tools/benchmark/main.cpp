@@ -75,7 +75,7 @@ void enterBusyGame(Driver& game) {
     stageBusyGame();
     scenes().replace(sceneFactories.playArea());
     game.wait(1.5);
-    game.draw();
+    finishLoading(game);
 }
 
 Vec2 placeOf(std::string_view picture) {

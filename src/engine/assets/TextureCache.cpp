@@ -12,6 +12,7 @@
 namespace fennimore {
 namespace {
 
+constexpr float kWorthAThread = 256 * 256;  // pixels
 constexpr Rect kWholeTexture{.left = 0, .bottom = 1, .right = 1, .top = 0};
 
 Picture solid(std::string_view name, Size size, Color color) {
@@ -29,6 +30,9 @@ Picture loadPicture(std::string_view file) {
         auto bytes = files().read(file);
         if (!bytes) return placeholder(file);
         auto texture = std::make_shared<Texture>(std::string(file), std::move(*bytes));
+        // A popup's backdrops are then decoded side by side, while the rest of it is built.
+        if (Renderer::exists() && texture->box().width() * texture->box().height() > kWorthAThread)
+            texture->decodeAhead();
         const Size size = texture->sizeInPoints();
         return std::make_shared<PictureData>(
             PictureData{std::string(file), std::move(texture), kWholeTexture, size});
@@ -122,7 +126,20 @@ void SpriteFrameCache::load(std::string_view file) {
         frames_[frame.key()] =
             std::make_shared<PictureData>(PictureData{frame.key(), texture, texture->region(box), size});
     }
-    if (Renderer::exists()) Renderer::current().prepare(texture);
+    if (sheet["alternative"].toBool()) {
+        alternatives_.push_back(texture);
+    } else if (Renderer::exists()) {
+        Renderer::current().prepare(texture);
+    }
+}
+
+void SpriteFrameCache::chooseSheetOf(std::string_view name) {
+    if (!Renderer::exists()) return;
+    const auto chosen = picture(name)->texture;
+    for (const auto& texture : alternatives_) {
+        if (texture != chosen) Renderer::current().unload(texture);
+    }
+    Renderer::current().prepare(chosen);
 }
 
 Picture SpriteFrameCache::picture(std::string_view name) {

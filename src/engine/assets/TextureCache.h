@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "engine/Service.h"
 #include "engine/assets/Picture.h"
@@ -32,6 +33,10 @@ public:
     /// False, after an error that names the file, when the sheet or its archive cannot be used.
     bool addSheet(std::string_view file);
 
+    /// Of the sheets that are alternatives to one another, keeps ready only the one with this frame. The
+    /// others still work, after a stutter.
+    void chooseSheetOf(std::string_view name);
+
     bool has(std::string_view name) const { return frames_.contains(name); }
     Picture picture(std::string_view name);
 
@@ -40,6 +45,7 @@ private:
 
     std::array<unsigned char, 16> key_{};
     std::map<std::string, Picture, std::less<>> frames_;
+    std::vector<std::shared_ptr<Texture>> alternatives_;
 };
 
 inline TextureCache& textures() {

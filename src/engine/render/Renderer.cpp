@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <cstddef>
 #include <stdexcept>
@@ -113,6 +114,11 @@ Renderer::~Renderer() {
     glDeleteProgram(plainProgram_);
 }
 
+void Renderer::unload(const std::shared_ptr<Texture>& texture) {
+    std::erase(preparing_, texture);
+    texture->unload();
+}
+
 void Renderer::continuePreparing() {
     const auto first = preparing_.begin();
     const auto last = first + std::min(kDecodedAtOnce, std::ssize(preparing_));
@@ -121,6 +127,8 @@ void Renderer::continuePreparing() {
     if (ready == last) return;
     (*ready)->bind();
     preparing_.erase(ready);
+    // The allocator would otherwise sit on the decoders' buffers, some 60 MB, for good.
+    if (preparing_.empty()) malloc_trim(0);
 }
 
 void Renderer::draw(const DrawList& list, int width, int height) {

@@ -18,6 +18,7 @@ public:
 
     /// Gets the texture ready over the next frames, so that its first use does not stutter.
     void prepare(std::shared_ptr<Texture> texture) { preparing_.push_back(std::move(texture)); }
+    void unload(const std::shared_ptr<Texture>& texture);
     bool isPreparing() const { return !preparing_.empty(); }
 
     void draw(const DrawList& list, int width, int height);

@@ -41,11 +41,17 @@ Texture::Texture(std::string file, std::string bytes, bool mipmapped) {
 }
 
 Texture::Texture(Image image) : header_{image.width, image.height} {
-    decode_ = [image = std::move(image)]() mutable { return levelsOf(std::move(image), false); };
+    decode_ = [image = std::move(image)] { return levelsOf(image, false); };
 }
 
 Texture::~Texture() {
+    unload();
+}
+
+void Texture::unload() {
     if (name_ != 0) glDeleteTextures(1, &name_);
+    name_ = 0;
+    decoding_ = {};
 }
 
 Size Texture::sizeInPoints() const {
@@ -62,8 +68,9 @@ Rect Texture::region(const Rect& pixels) const {
 }
 
 bool Texture::decodeAhead() {
-    if (decode_) decoding_ = std::async(std::launch::async, std::exchange(decode_, nullptr));
-    return !decoding_.valid() || decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (name_ != 0) return true;
+    if (!decoding_.valid()) decoding_ = std::async(std::launch::async, std::ref(decode_));
+    return decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Texture::bind() {
@@ -76,7 +83,7 @@ void Texture::bind() {
 }
 
 void Texture::upload() {
-    const std::vector<Image> levels = decode_ ? std::exchange(decode_, nullptr)() : decoding_.get();
+    const std::vector<Image> levels = decoding_.valid() ? decoding_.get() : decode_();
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,

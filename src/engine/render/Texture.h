@@ -32,6 +32,8 @@ public:
     /// Overwrites some pixels, from the next `bind` on.
     void patch(int x, int y, Image image) { patches_.push_back({x, y, std::move(image)}); }
     void bind();
+    /// Gives up the pixels. A file's are decoded anew when they are next needed.
+    void unload();
 
 private:
     struct Patch {
@@ -43,7 +45,7 @@ private:
     void upload();
 
     PngHeader header_;
-    std::function<std::vector<Image>()> decode_;  // gives the mipmap levels, once
+    std::function<std::vector<Image>()> decode_;  // gives the mipmap levels
     std::future<std::vector<Image>> decoding_;
     std::vector<Patch> patches_;
     unsigned name_ = 0;

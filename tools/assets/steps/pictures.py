@@ -18,8 +18,10 @@ from workshop import SourceError, setting
 SHEETS = ["common", "hud", "lot", "track", "cars", "showcase1", "showcase2", "showcase3",
           "silhouettes", "popups", "shops", "rewards", "menus"]
 SHARES_SHEET = {"title": "menus"}
+# The game needs one of these at a time, and says which.
+ALTERNATIVES = {"showcase1", "showcase2", "showcase3"}
 # Lists show these at a fraction of their size, so they are mipmapped and need wider gutters.
-SHOWN_SMALL = {"showcase1", "showcase2", "showcase3", "silhouettes"}
+SHOWN_SMALL = {*ALTERNATIVES, "silhouettes"}
 LARGEST_SIDE = 4096
 INCH_IN_POINTS = 72
 RECIPE = Path(__file__).read_bytes()
@@ -86,7 +88,8 @@ def build_sheet(workshop, number, sources, pngs):
     frames = {source.name: {"pixels": [*corners[source.name], *source.pixels], "size": list(source.size)}
               for source in sources}
     workshop.write(f"{name}.tex", seal(png))
-    workshop.write(f"{name}.plist", plistlib.dumps({"texture": f"{name}.tex", "mipmapped": mipmapped, "frames": frames}))
+    workshop.write(f"{name}.plist", plistlib.dumps({"texture": f"{name}.tex", "mipmapped": mipmapped,
+                                                    "alternative": SHEETS[number] in ALTERNATIVES, "frames": frames}))
 
 
 def build(workshop):
