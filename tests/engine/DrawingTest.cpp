@@ -144,7 +144,7 @@ TEST_F(DrawingTest, TextShrinksIntoItsBoxWithOutlineAndShadowAround) {
     draw();
     const Rect ink = inkOf(kWhite);
     EXPECT_TRUE(label->boundingBox().contains(ink));
-    EXPECT_GT(ink.width(), 360);
+    EXPECT_GT(ink.width(), 340);
     EXPECT_NEAR(ink.centre().x, 320, 4);
     EXPECT_NEAR(ink.centre().y, 500, 5);
     EXPECT_TRUE(inkOf(kRed).contains(ink.grown(1)));

@@ -7,9 +7,13 @@ namespace {
 
 // In ems. The baseline lies so far below the middle of its line that capitals look centred.
 constexpr float kBaselineBelowMiddle = 0.35f;
-constexpr float kBoldGrowth = 0.022f;
+constexpr float kPlainGrowth = 0.011f;  // the open fonts are a little light beside the art
+constexpr float kBoldGrowth = 0.026f;
 constexpr float kUnderlineDepth = 0.14f;
 constexpr float kUnderlineThickness = 0.07f;
+
+/// Shrunk text stays this share of its box's width, so that it never touches what frames it.
+constexpr float kFittedWidth = 0.94f;
 
 /// 0, a half or all of the room that is left, for either kind of alignment.
 float indent(auto alignment, float room) {
@@ -87,8 +91,9 @@ const TextLayout& Label::layout() const {
     if (!layout_) {
         const std::u32string text = decodeUtf8(text_);
         const float fontSize = std::max(fontSize_, 1.f);
-        layout_ = overflow_ == Overflow::Shrink ? TextLayout::fitted(*font_, text, fontSize, box_)
-                                                : TextLayout::wrapped(*font_, text, fontSize, box_.width);
+        layout_ = overflow_ == Overflow::Shrink
+                      ? TextLayout::fitted(*font_, text, fontSize, {box_.width * kFittedWidth, box_.height})
+                      : TextLayout::wrapped(*font_, text, fontSize, box_.width);
     }
     return *layout_;
 }
@@ -98,7 +103,7 @@ Label::Setting Label::typeset() const {
     const Size box = size();
     const float em = text.fontSize;
     const float lineHeight = font_->lineHeight() * em;
-    const float growth = bold_ ? kBoldGrowth * em : 0;
+    const float growth = (bold_ ? kBoldGrowth : kPlainGrowth) * em;
 
     Setting setting;
     const auto set = [em, this](std::vector<Glyph>& glyphs, char32_t character, float grow, Vec2 pen) {
