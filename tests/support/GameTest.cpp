@@ -34,7 +34,7 @@ std::string GameTest::saveFile() const {
 
 void GameTest::restart() {
     game().restart();
-    game().host() = {};
+    game().host().takeCalls();
     rng().seed(1);
 }
 
