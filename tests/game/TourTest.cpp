@@ -9,7 +9,7 @@
 namespace fennimore {
 namespace {
 
-constexpr float kSmallestReadableSize = 14;
+constexpr float kSmallestReadableSize = 16;
 
 /// Numbers and the names of cars are the same in every language.
 bool needsTranslation(const std::string& text) {

@@ -193,15 +193,15 @@ Stops rewardStops() {
              jackpot.bringUp(game);
          }},
     };
-    for (int first = 0; first < kChallengeTypeCount; first += kChallengeSlotCount) {
-        stops.push_back(
-            {fmt::format("challenges-{}", first / kChallengeSlotCount + 1), [first](Driver& game) {
-                 Node& area = lot(game);
-                 for (int slot = 0; slot < kChallengeSlotCount; ++slot)
-                     store().save(keys::challengeType(slot), first + slot);
-                 SetChallangeStatus(0);
-                 popUp<DailyChallange>(game, area);
-             }});
+    // The first slot always holds the video challenge, so the others take two types at a time.
+    for (int set = 1; 2 * set < kChallengeTypeCount; ++set) {
+        stops.push_back({fmt::format("challenges-{}", set), [set](Driver& game) {
+                             Node& area = lot(game);
+                             store().save(keys::challengeType(1), 2 * set - 1);
+                             store().save(keys::challengeType(2), 2 * set);
+                             SetChallangeStatus(0);
+                             popUp<DailyChallange>(game, area);
+                         }});
     }
     return stops;
 }
