@@ -57,7 +57,9 @@ void takeTour(Driver& game, int language, const std::function<void(const std::st
         look(stop.name);
         if (!list) continue;
 
-        const float turns = std::ceil(list->inner().height() / list->height()) - 1;
+        const Node& rows = list->inner();
+        const float turns =
+            std::ceil(std::max(rows.height() / list->height(), rows.width() / list->width())) - 1;
         for (float page = 1; page <= turns; ++page) {
             list->jumpToShare(page / turns);
             game.frame();

@@ -19,6 +19,7 @@
 #include "menus/title/ExitPopup.h"
 #include "menus/title/LanguageSelection.h"
 #include "menus/title/UpdateAppPopup.h"
+#include "parking/hud/CommonPlayArea_ScorePanel.h"
 #include "parking/lot/Common_CarParkingView.h"
 #include "parking/popups/CongratulationPopup.h"
 #include "parking/popups/LevelUpPopup.h"
@@ -43,7 +44,6 @@ namespace {
 
 using Stops = std::vector<TourStop>;
 
-constexpr int kOnTop = 10'000'000;
 /// The slowest popup has come in by then.
 constexpr double kEntranceSeconds = 5;
 constexpr Coins kSampleCoins = 1'234'567;
@@ -72,29 +72,39 @@ Car_PlayArea1& track(Driver& game, int stage = 1) {
     return area;
 }
 
-/// Opens a T, and has `prepare` give it what its opener would.
-template <class T, class Prepare = void (*)(T&)>
-void popUp(
-    Driver& game, Node& parent, Prepare prepare = [](T&) {}, double seconds = kEntranceSeconds) {
-    prepare(*open<T>(parent, kOnTop, kModalPopupTag));
-    game.wait(seconds);
-}
+/// Where the game opens a popup: what shows around it, and what it finds above itself, depend on that.
+struct Place {
+    Node& (*host)(Driver&, int stage);
+    int zOrder = 1'000'000;
+    int tag = kModalPopupTag;
 
+    template <class T>
+    T& open(Driver& game, int stage = 1) const {
+        return *fennimore::open<T>(host(game, stage), zOrder, tag);
+    }
+};
+
+constexpr Place kOnTitle{[](Driver& game, int) -> Node& { return title(game); }};
+constexpr Place kOnStage{[](Driver& game, int stage) -> Node& { return lot(game, stage); }};
+constexpr Place kOnTrack{[](Driver& game, int stage) -> Node& { return track(game, stage); }, 1000};
+constexpr Place kOnLot{[](Driver& game, int stage) -> Node& { return lot(game, stage).parkingView(); },
+                       10000};
+constexpr Place kOnHud{[](Driver& game, int stage) -> Node& { return lot(game, stage).scorePanel(); }};
+constexpr Place kAsHub{kOnHud.host, 100};
+constexpr Place kAsStore{kOnHud.host, 100, kStoreTag};
+constexpr Place kAsMenu{kOnHud.host, 500, HudPopupTag};
+constexpr Place kOnShop{[](Driver& game, int stage) -> Node& { return kOnLot.open<ShopPopup>(game, stage); }};
+constexpr Place kOnMenu{
+    [](Driver& game, int stage) -> Node& { return kAsMenu.open<Popup_Menu>(game, stage); }};
+
+/// `prepare` gives the popup what its opener would.
 template <class T>
-TourStop overTitle(std::string name) {
-    return {std::move(name), [](Driver& game) { popUp<T>(game, title(game)); }};
-}
-
-template <class T, class Prepare = void (*)(T&)>
-TourStop overLot(
-    std::string name, Prepare prepare = [](T&) {}, int stage = 1) {
-    return {std::move(name), [=](Driver& game) { popUp<T>(game, lot(game, stage), prepare); }};
-}
-
-template <class T>
-TourStop ofStage(std::string_view name, int stage) {
-    return overLot<T>(
-        fmt::format("{}-{}", name, stage), [](T&) {}, stage);
+TourStop popup(std::string name, Place place, std::function<void(T&)> prepare = {}, int stage = 1) {
+    return {std::move(name), [=](Driver& game) {
+                T& opened = place.open<T>(game, stage);
+                if (prepare) prepare(opened);
+                game.wait(kEntranceSeconds);
+            }};
 }
 
 /// The popup of `stop` after a tap.
@@ -110,25 +120,25 @@ Stops menuStops() {
     return {
         {"splash", [](Driver& game) { show(game, SplashScreen::createScene(), 3); }},
         {"title", title},
-        overTitle<LanguageSelection>("languages"),
-        overTitle<ExitPopup>("exit"),
-        overTitle<UpdateAppPopup>("update"),
-        overLot<Popup_Menu>("menu"),
-        overLot<Popup_Setting>("settings", std::mem_fn(&Popup_Setting::ShowPopup)),
-        overLot<Popup_Stats>("statistics", std::mem_fn(&Popup_Stats::ShowPopup)),
+        popup<LanguageSelection>("languages", kOnTitle),
+        popup<ExitPopup>("exit", kOnTitle),
+        popup<UpdateAppPopup>("update", kOnTitle),
+        popup<Popup_Menu>("menu", kAsMenu),
+        popup<Popup_Setting>("settings", kOnMenu, &Popup_Setting::ShowPopup),
+        popup<Popup_Stats>("statistics", kOnMenu, &Popup_Stats::ShowPopup),
     };
 }
 
 Stops stageStops(int stage) {
+    const auto named = [stage](std::string_view name) { return fmt::format("{}-{}", name, stage); };
+    const auto invent = [](UnlockPopup& unlock) { unlock.createCarUnlockPopup(12); };
     return {
-        {fmt::format("lot-{}", stage), [stage](Driver& game) { lot(game, stage); }},
-        {fmt::format("track-{}", stage), [stage](Driver& game) { track(game, stage); }},
-        overLot<UnlockPopup>(
-            fmt::format("new-car-{}", stage), [](UnlockPopup& popup) { popup.createCarUnlockPopup(12); },
-            stage),
-        ofStage<ShopPopup>("shop-cars", stage),
-        ofStage<CarPedia_Popup>("carpedia", stage),
-        ofStage<AchivementPopup>("achievements", stage),
+        {named("lot"), [stage](Driver& game) { lot(game, stage); }},
+        {named("track"), [stage](Driver& game) { track(game, stage); }},
+        popup<UnlockPopup>(named("new-car"), kOnStage, invent, stage),
+        popup<ShopPopup>(named("shop-cars"), kOnLot, {}, stage),
+        popup<CarPedia_Popup>(named("carpedia"), kOnMenu, {}, stage),
+        popup<AchivementPopup>(named("achievements"), kAsHub, {}, stage),
     };
 }
 
@@ -145,47 +155,49 @@ Stops playStops() {
                  "Merge 2 Y Level Cars In Racing Arena To Unlock Vintage Street", kWindowCentre, 1.5f);
              game.wait(0.8);
          }},
-        overLot<LevelUpPopup>("level-up"),
-        overLot<PopupCarRobotNonStop>("idle-earnings", [](auto& popup) { popup.setAmount(kSampleCoins); }),
-        overLot<CongratulationPopup>("congratulations", [](auto& popup) { popup.setRevenue(kSampleCoins); }),
+        popup<LevelUpPopup>("level-up", kOnHud),
+        popup<PopupCarRobotNonStop>("idle-earnings", kOnHud,
+                                    [](auto& idle) { idle.setAmount(kSampleCoins); }),
+        popup<CongratulationPopup>("congratulations", kOnHud,
+                                   [](auto& card) { card.setRevenue(kSampleCoins); }),
     };
     for (int type = static_cast<int>(Banner::Speed2X); type <= static_cast<int>(Banner::Rainbow); ++type) {
         stops.push_back({fmt::format("banner-{}", type), [type](Driver& game) {
-                             const auto fly = [type](auto& banner) { banner.PowerAction(Banner{type}); };
-                             popUp<PowerupIndicator>(game, track(game), fly, 1.2);
+                             kOnTrack.open<PowerupIndicator>(game).PowerAction(Banner{type});
+                             game.wait(1.2);
                          }});
     }
     return stops;
 }
 
 Stops shopStops() {
-    const auto withValue = [](int value) { return [value](auto& popup) { popup.setValue(value); }; };
-    const TourStop shop = overLot<ShopPopup>("shop");
-    const TourStop giftShop = overLot<GiftShopPopup>("robot-shop");
+    const auto withValue = [](int value) { return [value](auto& screen) { screen.setValue(value); }; };
+    const TourStop shop = popup<ShopPopup>("shop", kOnLot);
+    const TourStop giftShop = popup<GiftShopPopup>("robot-shop", kOnStage);
     return {
         tapped("shop-tracks", shop, {324, 885}, 1),
         tapped("shop-coupons", shop, {529, 885}, 1),
         {"exchange",
          [](Driver& game) {
-             ExchangeOffer_Popup::offer(*open<ShopPopup>(lot(game), kOnTop, kModalPopupTag), 3);
+             ExchangeOffer_Popup::offer(kOnLot.open<ShopPopup>(game), 3);
              game.wait(kEntranceSeconds);
          }},
-        overLot<PurchaseStore>("store-diamonds", withValue(PurchaseStore::kDiamondPage)),
-        overLot<PurchaseStore>("store-energy", withValue(PurchaseStore::kEnergyPage)),
-        overLot<Popup_FreeDiamond>("free-diamond"),
-        overLot<Insufficient_Popup>("short-of-coins", withValue(Insufficient_Popup::kCoin)),
-        overLot<Insufficient_Popup>("short-of-diamonds", withValue(Insufficient_Popup::kDiamond)),
-        overLot<Insufficient_Popup>("short-of-energy", withValue(Insufficient_Popup::kEnergy)),
+        popup<PurchaseStore>("store-diamonds", kAsStore, withValue(PurchaseStore::kDiamondPage)),
+        popup<PurchaseStore>("store-energy", kAsStore, withValue(PurchaseStore::kEnergyPage)),
+        popup<Popup_FreeDiamond>("free-diamond", kOnHud),
+        popup<Insufficient_Popup>("short-of-coins", kOnShop, withValue(Insufficient_Popup::kCoin)),
+        popup<Insufficient_Popup>("short-of-diamonds", kOnShop, withValue(Insufficient_Popup::kDiamond)),
+        popup<Insufficient_Popup>("short-of-energy", kOnShop, withValue(Insufficient_Popup::kEnergy)),
         giftShop,
         tapped("robot-shop-opened", giftShop, {320, 244}, 2),
     };
 }
 
 Stops rewardStops() {
-    const TourStop jackpot = overLot<Jackpot_Popup>("jackpot");
+    const TourStop jackpot = popup<Jackpot_Popup>("jackpot", kAsHub);
     Stops stops{
-        overLot<DailyGiftPopup>("daily-gift"),
-        overLot<UpgradePopup>("upgrades"),
+        popup<DailyGiftPopup>("daily-gift", kOnHud),
+        popup<UpgradePopup>("upgrades", kAsHub),
         jackpot,
         {"jackpot-resting",
          [jackpot](Driver& game) {
@@ -196,11 +208,11 @@ Stops rewardStops() {
     // The first slot always holds the video challenge, so the others take two types at a time.
     for (int set = 1; 2 * set < kChallengeTypeCount; ++set) {
         stops.push_back({fmt::format("challenges-{}", set), [set](Driver& game) {
-                             Node& area = lot(game);
                              store().save(keys::challengeType(1), 2 * set - 1);
                              store().save(keys::challengeType(2), 2 * set);
                              SetChallangeStatus(0);
-                             popUp<DailyChallange>(game, area);
+                             kAsHub.open<DailyChallange>(game);
+                             game.wait(kEntranceSeconds);
                          }});
     }
     return stops;
@@ -221,11 +233,11 @@ Stops spareStops() {
              game.wait(0.3);
              noSpaceShow(screen, false, 1);
          }},
-        overLot<GotItButtonClass>("spare-got-it"),
-        overLot<WalkThroughHint>("spare-hint", [](auto& hint) { hint.CreateHintFor(kWindowCentre); }),
-        overTitle<MoreGamesScreen>("spare-more-games"),
-        overTitle<MoreAppBTNCommon>("spare-more-apps"),
-        overTitle<SettingPanel>("spare-setting-panel"),
+        popup<GotItButtonClass>("spare-got-it", kOnStage),
+        popup<WalkThroughHint>("spare-hint", kOnStage, [](auto& hint) { hint.CreateHintFor(kWindowCentre); }),
+        popup<MoreGamesScreen>("spare-more-games", kOnTitle),
+        popup<MoreAppBTNCommon>("spare-more-apps", kOnTitle),
+        popup<SettingPanel>("spare-setting-panel", kOnTitle),
     };
 }
 
