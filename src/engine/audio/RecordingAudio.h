@@ -21,15 +21,10 @@ public:
         for (const auto& [id, name] : loops_) names.push_back(name);
         return names;
     }
-    /// Every id given to `stopEffect`.
-    const std::vector<EffectId>& stopped() const { return stopped_; }
     bool effectsPaused() const { return effectsPaused_; }
 
     void stopMusic() override { music_.clear(); }
-    void stopEffect(EffectId id) override {
-        loops_.erase(id);
-        stopped_.push_back(id);
-    }
+    void stopEffect(EffectId id) override { loops_.erase(id); }
     void stopAllEffects() override { loops_.clear(); }
     void pauseAllEffects() override { effectsPaused_ = true; }
     void resumeAllEffects() override { effectsPaused_ = false; }
@@ -47,7 +42,6 @@ private:
     std::vector<std::string> played_;
     std::string music_;
     std::map<EffectId, std::string> loops_;
-    std::vector<EffectId> stopped_;
     bool effectsPaused_ = false;
 };
 
