@@ -15,6 +15,9 @@ public:
     bool takesTap(const Touch& touch) const;
     /// She squashes, and takes no other tap until `then` has run.
     void answerTap(std::function<void()> then);
+
+private:
+    Node* rays_;
 };
 
 }  // namespace fennimore
