@@ -43,6 +43,10 @@ build() (
     local preset=$1
     shift
     cd "$root"
+    # One build at a time: all presets share the assets, and several drivers may be started at once.
+    mkdir -p build
+    exec 9>build/lock
+    flock 9
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" >&2 || exit
     cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target} "$@" >&2
 )

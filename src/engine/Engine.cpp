@@ -63,17 +63,20 @@ void Engine::frame() {
     store().endFrame();
 }
 
+// To the store an event is a frame: saved whole or not at all, and never waiting long for another writer.
 void Engine::touch(TouchPhase phase, Vec2 location) {
-    const Store::Transaction transaction;
+    store().beginFrame();
     input().touch(paused() ? TouchPhase::Cancelled : phase, location);
     scenes().settle();
+    store().endFrame();
 }
 
 void Engine::backKey() {
     if (paused()) return;
-    const Store::Transaction transaction;
+    store().beginFrame();
     input().backKey();
     scenes().settle();
+    store().endFrame();
 }
 
 bool Engine::paused() const {

@@ -1,8 +1,11 @@
 #include "core/Launch.h"
 
+#include <map>
+
 #include "core/SplashScreen.h"
 #include "core/screen/Flights.h"
 #include "engine/assets/Files.h"
+#include "engine/platform/SaveFile.h"
 #include "support/GameTest.h"
 
 namespace fennimore {
@@ -25,6 +28,65 @@ protected:
                 store().get(keys::awaySecond)};
     }
 };
+
+/// Spelled out, not taken from the catalogue: this is the save format. A "#" stands for each stage.
+std::map<std::string, std::string> firstStartValues() {
+    std::map<std::string, std::string> values;
+    const auto hold = [&values](const std::string& value, std::initializer_list<std::string> names) {
+        for (const std::string& name : names) {
+            for (const char stage : {'1', '2', '3'}) {
+                std::string spelled = name;
+                std::ranges::replace(spelled, '#', stage);
+                values[spelled] = value;
+            }
+        }
+    };
+    hold("500", {"GameTotalCoin#"});
+    hold("100", {"GameTotalGrocery"});
+    hold("12", {"TotalCarParkingBlocksOpenedInStage#"});
+    hold("10", {"GameTotalDiamond", "SpeedOfBoxProgressInStage#"});
+    hold("1", {"LevelCompletedStage#", "Stage#CarNumberAtParkingBlock1", "TotalCarsNumberOpenedInStage#",
+               "Stage#CarOpenInBox", "Stage#TotalCarTrackOpen", "GetCurrentEarningOfCarTrackInStage#",
+               "TotalUnlockGameStage", "Notification", "AdScaleRatio", "Scale_Ratio", "SpineIndex"});
+    hold("0", {"DailyChallengeNumber0", "DailyChallengeStartTimeSeconds1"});
+    hold("86400", {"DailyChallengeTotalSeconds1"});
+    hold("-1", {"CurrentPurchaseTrackStage1"});
+    hold("-6", {"IsWalkThroughHintStep"});
+    hold("13", {"LanguageSelected"});
+    hold("14", {"CurrentDay"});
+    hold("1000", {"SpineResetData"});
+    hold("true", {"IsDailyChallengeSet", "IsMagnetHintDone", "IsFuelOilHintDone", "IsCarSpeedHintDone",
+                  "IsRainbowHintDone", "IsMoneyTruckHintDone", "ISGAMEINSTALLFIRSTTIME", "IsJackPotAvailable",
+                  "Ad_Gravity_Bottom"});
+    hold("false", {"IsAppOpenFirsTime_Spine"});
+    for (int item = 1; item <= 30; ++item) hold("false", {fmt::format("Item{}", item)});
+    for (const char* counter : {"TotalVideoWatched", "TotalMergeCard", "UseanyBooster", "Magnetuse",
+                                "MoneyTruck", "OilBooster", "RainBowBooster", "NitroBooster", "BoxBooster",
+                                "PurchaseCarUsingDiamond", "PurchaseBoosterUsingDiamond", "CarOnRent",
+                                "AchievementComplete", "4XBoosterUsed", "2XBoosterUsed"}) {
+        hold("0", {fmt::format("Daily{}inStage1", counter)});
+    }
+    for (int stage = 1; stage <= 3; ++stage) {
+        const CarConfig car = carConfig(stage, 1);
+        hold(std::to_string(car.speed), {fmt::format("SpeedOfRunningCarInStage{}_1", stage)});
+        hold(std::to_string(car.price), {fmt::format("Stage{}TotalPriceOfCar1", stage)});
+        hold(std::to_string(car.score), {fmt::format("Stage{}PerSecondScoreOfCar1", stage)});
+    }
+    return values;
+}
+
+TEST_F(Launch, AFirstStartLeavesExactlyTheseValuesInTheFile) {
+    toTitle();
+    wait(6);
+    std::map<std::string, std::string> saved;
+    for (const auto& [name, value] : SaveFile(saveFile()).read())
+        saved[name] = decodeValue<std::string>(value);
+
+    // The drawn challenge types are a matter of chance.
+    for (int slot = 1; slot <= 11; ++slot)
+        EXPECT_EQ(saved.erase(fmt::format("DailyChallengeNumber{}", slot)), 1u);
+    EXPECT_THAT(saved, testing::ContainerEq(firstStartValues()));
+}
 
 TEST_F(Launch, TheSplashStaysForTenSecondsOfUnpausedTime) {
     game().launch();

@@ -62,6 +62,20 @@ TEST_F(InputTest, AClaimedTouchAlwaysEndsOrIsCancelled) {
     EXPECT_EQ(take(), "a+a!");
 }
 
+TEST_F(InputTest, ACancelMayRemoveAnotherClaimant) {
+    struct Remover : Listener {
+        using Listener::Listener;
+        void onTouchesCancelled(const Touch&) override { other->removeFromParent(); }
+        Node* other = nullptr;
+    };
+    auto* a = scene().add<Remover>('a', heard);
+    a->other = listen(scene(), 'b');
+    engine.touch(TouchPhase::Began, {});
+    a->removeFromParent();
+    frames(1);
+    EXPECT_EQ(take(), "b+a+b!");
+}
+
 TEST_F(InputTest, ADeafenedLayerShieldsAndSilencesWhatIsInIt) {
     listen(scene(), 'a');
     Listener* popup = listen(scene(), 'b');

@@ -146,5 +146,13 @@ TEST_F(SceneTest, ATransitionKeepsInputLockedUntilItHandsOverOrIsReplaced) {
     EXPECT_FALSE(input().isLocked());
 }
 
+TEST_F(SceneTest, ASceneThatIsOvertakenBeforeItsTransitionStartsStillLeaves) {
+    auto incoming = std::make_unique<Scene>();
+    incoming->whenLeaving([this] { notes.emplace_back("left"); });
+    scenes().replace(std::make_unique<FadeTransition>(1, std::move(incoming)));
+    scenes().replace(std::make_unique<Scene>());
+    EXPECT_THAT(notes, ElementsAre("left"));
+}
+
 }  // namespace
 }  // namespace fennimore

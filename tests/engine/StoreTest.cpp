@@ -188,6 +188,20 @@ TEST_F(StoreTest, AHostThatIsWritingOnlyDelaysTheCommit) {
     EXPECT_THAT(reports_, IsEmpty());
 }
 
+TEST_F(StoreTest, AHostThatNeverStopsWritingIsReportedOnce) {
+    Store game = open();
+    host("BEGIN IMMEDIATE");
+    for (int coins = 1; coins <= 400; ++coins) {
+        game.beginFrame();
+        game.save(kCoins, coins);
+        game.endFrame();
+    }
+    EXPECT_THAT(reports_, ElementsAre(HasSubstr("locked")));
+    host("COMMIT");
+    emptyFrame();
+    EXPECT_EQ(committed(), "coins=400");
+}
+
 TEST_F(StoreTest, DamagedFilesAreSetAsideUnchanged) {
     open().save(Key<std::string>("long"), std::string(20'000, 'x'));
     const std::string whole = folder_.read("save.db");

@@ -43,6 +43,8 @@ void Driver::start() {
     shell_ = shell.get();
     engine_ = std::make_unique<Engine>(options_, std::move(audio), std::move(shell));
 
+    wallClock().set(wallClock().now());  // from now on it follows the frames
+
     // What a new process would start with.
     app_ = {};
     globals = {};

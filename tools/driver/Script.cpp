@@ -1,5 +1,6 @@
 #include "driver/Script.h"
 
+#include <cctype>
 #include <map>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Store.h"
+#include "engine/scene/SceneManager.h"
 
 namespace fennimore {
 namespace {
@@ -24,14 +26,15 @@ public:
 
     template <class T>
     T next() {
-        T value{};
-        require(!(words_ >> std::boolalpha >> value).fail(), "an argument is missing or malformed");
+        const T value = read<T>();
+        const int following = words_.peek();
+        require(following == EOF || std::isspace(following), kMalformed);
         return value;
     }
     /// A number, and the separator after it.
     int numberBefore(char separator) {
-        const int number = next<int>();
-        require(next<char>() == separator, fmt::format("expected '{}'", separator));
+        const int number = read<int>();
+        require(read<char>() == separator, fmt::format("expected '{}'", separator));
         return number;
     }
     Vec2 point() { return {next<float>(), next<float>()}; }
@@ -43,6 +46,15 @@ public:
     }
 
 private:
+    static constexpr const char* kMalformed = "an argument is missing or malformed";
+
+    template <class T>
+    T read() {
+        T value{};
+        require(!(words_ >> std::boolalpha >> value).fail(), kMalformed);
+        return value;
+    }
+
     std::istringstream words_;
 };
 
@@ -61,6 +73,11 @@ void setKey(Arguments& words) {
     if (type == "double") return store().save(Key<double>(name), words.next<double>());
     require(type == "string", "unknown type " + type);
     store().save(Key<std::string>(name), words.rest());
+}
+
+void launch(Driver& game, Arguments&) {
+    require(!scenes().running(), "the game is already launched");
+    require(game.launch(), "the launch failed");
 }
 
 void drag(Driver& game, Arguments& words) {
@@ -94,7 +111,7 @@ Lines tree(Driver&, Arguments&) {
 const std::map<std::string, void (*)(Driver&, Arguments&)> kOrders{
     {"clock", [](Driver&, Arguments& words) { setClock(words); }},
     {"seed", [](Driver&, Arguments& words) { rng().seed(words.next<std::uint32_t>()); }},
-    {"launch", [](Driver& game, Arguments&) { require(game.launch(), "the launch failed"); }},
+    {"launch", launch},
     {"wait", [](Driver& game, Arguments& words) { game.wait(words.next<double>()); }},
     {"down", [](Driver& game, Arguments& words) { game.down(words.point()); }},
     {"move", [](Driver& game, Arguments& words) { game.move(words.point()); }},

@@ -3,6 +3,17 @@
 
 #include "driver/Driver.h"
 #include "driver/Script.h"
+#include "engine/platform/Log.h"
+
+namespace {
+
+/// What a desktop would have shown outside the game's own screens.
+void logDesktop(fennimore::RecordingShell& desktop) {
+    for (const auto& message : desktop.takeMessages()) fennimore::logInfo("message box: {}", message.text);
+    for (const auto& url : desktop.takeUrls()) fennimore::logInfo("browser: {}", url);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) try {
     const bool hasSave = argc == 3 && std::string_view(argv[1]) == "--save";
@@ -17,6 +28,7 @@ int main(int argc, char** argv) try {
         } catch (const std::exception& error) {
             std::cout << "error: " << error.what() << std::endl;
         }
+        logDesktop(game.desktop());
     }
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

@@ -25,6 +25,8 @@ using FileLock = Handle<std::FILE, std::fclose>;
 // the background may be the last thing the process does.
 constexpr auto kFramePatience = 2ms;
 constexpr auto kLastChancePatience = 1000ms;
+/// A writer that has been in the way for so many frames is worth telling the player about.
+constexpr int kMostDelays = 300;
 
 /// The lock is on a file of its own, since closing any descriptor of the database would drop SQLite's
 /// locks. The system releases it however the process ends.
@@ -60,6 +62,7 @@ struct Store::State {
     std::set<std::string> unsaved;
     std::string lookupName;  // kept, so that a read allocates nothing
     int openGroups = 0;
+    int delays = 0;
     bool commitDue = false;
     bool readsFail = false;
     bool commitsFail = false;
@@ -106,9 +109,11 @@ struct Store::State {
             file->write(values, unsaved, patience);
             unsaved.clear();
             commitDue = false;
+            delays = 0;
             if (std::exchange(commitsFail, false)) logInfo("Saving to {} works again", path);
         } catch (const SaveFile::Error& error) {
-            const bool onlyDelayed = error.cause == Cause::Busy && patience == kFramePatience;
+            const bool onlyDelayed =
+                error.cause == Cause::Busy && patience == kFramePatience && ++delays < kMostDelays;
             if (onlyDelayed || std::exchange(commitsFail, true)) return;
             report(fmt::format("Progress could not be saved to {} ({}). The game will keep trying.", path,
                                error.what()));

@@ -63,11 +63,14 @@ void Input::finish(void (Responder::*handler)(const Touch&)) {
 }
 
 void Input::dismissDeparted() {
-    std::erase_if(claimants_, [this](Responder* claimant) {
-        if (!claimant->hasLeft()) return false;
-        claimant->onTouchesCancelled(touch_);
-        return true;
-    });
+    // From the start each time, since one claimant's cancel may remove another.
+    while (true) {
+        const auto place = std::ranges::find_if(claimants_, &Node::hasLeft);
+        if (place == claimants_.end()) return;
+        Responder* departed = *place;
+        claimants_.erase(place);
+        departed->onTouchesCancelled(touch_);
+    }
 }
 
 void Input::backKey() {

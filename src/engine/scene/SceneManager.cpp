@@ -1,5 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
+#include <utility>
+
 #include "engine/scene/Input.h"
 #include "engine/scene/Transition.h"
 
@@ -35,10 +37,7 @@ void SceneManager::settle() {
 void SceneManager::finishTransition() {
     Transition& between = *transition();
     between.swapScenes();
-    auto incoming = std::move(between.incoming_);
-    retire(std::move(between.outgoing_));
-    retire(std::move(running_));
-    running_ = std::move(incoming);
+    retire(std::exchange(running_, std::move(between.incoming_)));
 }
 
 void SceneManager::takeOver(std::unique_ptr<Scene> scene) {
@@ -57,6 +56,10 @@ void SceneManager::takeOver(std::unique_ptr<Scene> scene) {
 
 void SceneManager::retire(std::unique_ptr<Scene> scene) {
     if (!scene) return;
+    if (auto* between = dynamic_cast<Transition*>(scene.get())) {
+        retire(std::move(between->outgoing_));
+        retire(std::move(between->incoming_));
+    }
     scene->leave();
     keepUntilFrameEnds(std::move(scene));
 }
