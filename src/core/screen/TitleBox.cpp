@@ -27,4 +27,13 @@ Sprite* addCloseButton(Node& popup, Vec2 position) {
     return button;
 }
 
+Sprite* addGotItButton(Node& popup, Vec2 position) {
+    Sprite* button = createSprite(popup, "ShopPurchasebtn.png", position, 1000, From::File);
+    Label* caption = button->addChild(std::make_unique<Label>("Got it", fonts().file(kRoundedFont), 30.f), 1);
+    caption->setPosition(button->centre());
+    caption->setTextColor(kBlack);
+    ScaleInOutEffect(button);
+    return button;
+}
+
 }  // namespace fennimore

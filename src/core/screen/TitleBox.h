@@ -1,4 +1,4 @@
-// What heads a popup: its title and its close button.
+// What heads a popup, and the buttons that close it.
 #pragma once
 
 #include "engine/scene/Sprite.h"
@@ -16,5 +16,7 @@ Sprite* addTitleBox(Node& popup, std::string_view title, Vec2 position, float fo
 
 /// The round one, pulsing, at z-order 5.
 Sprite* addCloseButton(Node& popup, Vec2 position);
+/// Pulsing, at z-order 1000. In English, whatever the language.
+Sprite* addGotItButton(Node& popup, Vec2 position);
 
 }  // namespace fennimore

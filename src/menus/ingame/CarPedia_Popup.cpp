@@ -24,7 +24,7 @@ bool CarPedia_Popup::init() {
     createSprite(*this, fmt::format("PlayArea{}_IpadBg.png", stage()), kWindowCentre, From::File);
     Sprite* header = createSprite(*this, "DailyGiftTitlebox.png", {kWindowCentre.x, 980}, From::File);
     LabelCreate(*header, "Carpedia",
-                {.at = header->centre() + Vec2{0, 20}, .size = 200, .box = {500, 80}, .font = kTitleFont})
+                {.at = header->centre() + Vec2{0, 20}, .size = 200, .box = {390, 80}, .font = kTitleFont})
         ->setOutline(kBlack, 2);
     createSprite(*this, "CarPedia_Line.png", {kWindowCentre.x, 350});
 

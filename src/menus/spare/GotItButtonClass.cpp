@@ -1,5 +1,6 @@
 #include "menus/spare/GotItButtonClass.h"
 
+#include "core/screen/TitleBox.h"
 #include "core/screen/Toolkit.h"
 
 namespace fennimore {
@@ -12,9 +13,7 @@ bool GotItButtonClass::init() {
 }
 
 void GotItButtonClass::Create_PlayArea() {
-    button_ = createSprite(*this, "ShopPurchasebtn.png", kWindowCentre - Vec2{0, 60}, 1000, From::File);
-    ScaleInOutEffect(button_);
-    addLabel(*button_, "Got it", {.at = button_->centre(), .size = 30, .color = kBlack});
+    button_ = addGotItButton(*this, kWindowCentre - Vec2{0, 60});
 }
 
 bool GotItButtonClass::onTouchesBegan(const Touch& touch) {

@@ -1,7 +1,6 @@
 #include "parking/hud/LevelGauge.h"
 
 #include "core/screen/Toolkit.h"
-#include "engine/ui/ProgressBar.h"
 
 namespace fennimore {
 
@@ -10,8 +9,7 @@ LevelGauge::LevelGauge(int stage)
       stage_(stage),
       shownProgress_(getLevelProgress(stage)) {
     setPosition({229, 1105});
-    bar_ = add<ProgressBar>(framePicture("CommonScore_Panel_LevelProgres.png"));
-    bar_->setPosition(centre());
+    bar_ = createProgress(*this, "CommonScore_Panel_LevelProgres.png", centre());
     bar_->setPercentage(shownProgress_);
 
     Sprite* badge = createSprite(*this, "CommonScore_Panel_LevelUpBack.png", {7, height() / 2});

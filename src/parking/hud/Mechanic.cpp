@@ -9,7 +9,7 @@ namespace {
 constexpr std::array<std::string_view, 3> kRoutine{"Happy", "Idle", "Idle_EB"};
 constexpr int kRoutineTrack = 1;
 constexpr int kReadyTag = 1;
-constexpr int kTappedTag = 10;
+constexpr int TappedLatchTag = 10;
 
 }  // namespace
 
@@ -34,11 +34,11 @@ void Mechanic::keepMoving() {
 }
 
 bool Mechanic::takesTap(const Touch& touch) const {
-    return contains(touch) && tag() != kTappedTag && isVisible() && opacity() == 255;
+    return contains(touch) && tag() != TappedLatchTag && isVisible() && opacity() == 255;
 }
 
 void Mechanic::answerTap(std::function<void()> then) {
-    setTag(kTappedTag);
+    setTag(TappedLatchTag);
     TapEffect(this);
     run(after(0.3f, [this, then = std::move(then)] {
         setTag(kReadyTag);

@@ -1,9 +1,7 @@
 #include "parking/popups/LevelUpPopup.h"
 
 #include "core/screen/Particles.h"
-#include "core/screen/TitleBox.h"
 #include "core/screen/Toolkit.h"
-#include "engine/ui/ProgressBar.h"
 #include "parking/StageScreen.h"
 #include "parking/lot/Common_CarParkingView.h"
 #include "parking/popups/Confetti.h"
@@ -26,12 +24,10 @@ bool LevelUpPopup::init() {
     beginScreen("Zelvora : LevelUpPopup", Touches::Swallow);
     holdFlag(globals.IsLevelUpOpen);
     fireConfetti(*this);
-    AddParticle(*this, "LevelUpParticle.plist", {kWindowCentre.x, kWindow.height + 10}, {.autoRemove = true, .zOrder = 1000});
+    AddParticle(*this, "LevelUpParticle.plist", {kWindowCentre.x, kWindow.height + 10},
+                {.autoRemove = true, .zOrder = 1000});
 
-    createSprite(*this, "PlayArea1_IpadBg.png", kWindowCentre - Vec2{0, 100}, From::File);
-    addTitleBox(*this, "Level Up", {320, 1000});
-    close_ = createSprite(*this, "GiftShopClose.png", {578, 1005}, 5);
-    ScaleInOutEffect(close_);
+    buildFrame({.title = "Level Up", .titleSize = 60, .backdropAt = kWindowCentre - Vec2{0, 100}});
 
     const int level = getStageLevelNumber(stage());
     buildLevelNumber(level);
@@ -57,10 +53,10 @@ void LevelUpPopup::buildLevelNumber(int level) {
 
 void LevelUpPopup::buildLevelBar(int level) {
     Sprite* back = createSprite(*this, "LevelupProgressBack.png", {324, 703}, 5);
-    auto* bar = back->add<ProgressBar>(framePicture("LevelupProgress.png"));
-    bar->setPosition(back->centre());
+    ProgressBar* bar = createProgress(*back, "LevelupProgress.png", back->centre());
     bar->setPercentage(static_cast<float>(levelBarPercent(level)));
-    for (const float x : {218.f, 402.f, 592.f}) createSprite(*this, "LevelupProgressdiamond.png", {x, 701}, 5);
+    for (const float x : {218.f, 402.f, 592.f})
+        createSprite(*this, "LevelupProgressdiamond.png", {x, 701}, 5);
 
     int mark = advanceLevelWindow(level, stage());
     for (const float x : {52.f, 218.f, 402.f, 588.f}) {
@@ -85,17 +81,14 @@ void LevelUpPopup::addRewardIcon(std::string_view picture, float x, std::string_
     Sprite* icon = createSprite(*this, picture, {x, 399}, 5);
     Sprite* badge = createSprite(*icon, "BoosterValueRound.png", {icon->width(), icon->height() - 10});
     addLabel(*badge, amount,
-             {.at = badge->centre(), .size = 50, .box = {badge->width() - 15, badge->height() - 20}, .color = kBlack});
+             {.at = badge->centre(),
+              .size = 50,
+              .box = {badge->width() - 15, badge->height() - 20},
+              .color = kBlack});
 }
 
-bool LevelUpPopup::onTouchesBegan(const Touch& touch) {
-    if (!isBusy() && close_->contains(touch)) {
-        releaseFlag(globals.IsLevelUpOpen);
-        TapSound();
-        TapEffect(close_);
-        closeAfter(0.5f);
-    }
-    return true;
+void LevelUpPopup::onClosing() {
+    releaseFlag(globals.IsLevelUpOpen);
 }
 
 }  // namespace fennimore

@@ -1,25 +1,25 @@
 // Celebrates a new player level. Its rewards are credited as it opens; closing it credits nothing.
 #pragma once
 
-#include "core/screen/Screen.h"
+#include "core/screen/PagePopup.h"
 
 namespace fennimore {
 
-class Sprite;
 struct LevelReward;
 
-class LevelUpPopup : public ScreenOf<LevelUpPopup> {
+class LevelUpPopup : public ScreenOf<LevelUpPopup, PagePopup> {
 public:
     bool init() override;
-    bool onTouchesBegan(const Touch& touch) override;
 
 private:
+    /// Not before the lot has been told of a new lane.
+    bool mayClose() const override { return !isBusy(); }
+    void onClosing() override;
+
     void buildLevelNumber(int level);
     void buildLevelBar(int level);
     void showReward(const LevelReward& reward);
     void addRewardIcon(std::string_view picture, float x, std::string_view amount);
-
-    Sprite* close_ = nullptr;
 };
 
 }  // namespace fennimore

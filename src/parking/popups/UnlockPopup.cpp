@@ -4,7 +4,7 @@
 #include "core/screen/CarPictures.h"
 #include "core/screen/TitleBox.h"
 #include "core/screen/Toolkit.h"
-#include "engine/ui/ProgressBar.h"
+#include "parking/MergeFlash.h"
 #include "parking/popups/Confetti.h"
 #include "parking/popups/Invention.h"
 
@@ -14,13 +14,6 @@ namespace {
 constexpr Vec2 kCarPosition{324, 741};
 constexpr float kSecondsBeforeClosable = 2.5f;
 constexpr float kCrashSeconds = 0.3f;
-
-Action mergeFlash() {
-    std::vector<Picture> frames;
-    for (int frame = 1; frame <= 27; ++frame)
-        frames.push_back(framePicture(fmt::format("CarMegeEffect_Anim{}.png", frame)));
-    return animate(std::move(frames), 0.03f);
-}
 
 Action takeRunUp(float distance) {
     return sequence(moveBy(kCrashSeconds / 2, {distance, 0}), moveTo(kCrashSeconds / 2, kCarPosition),
@@ -35,17 +28,15 @@ Action growAfter(float seconds) {
 
 bool UnlockPopup::init() {
     beginScreen("Zelvora : UnlockPopup", Touches::Swallow);
-    background_ = createSprite(*this, "PlayArea1_IpadBg.png", kWindowCentre, From::File);
-    background_->run(delay(kSecondsBeforeClosable));
+    createSprite(*this, "PlayArea1_IpadBg.png", kWindowCentre, From::File);
+    holdOffFor(kSecondsBeforeClosable);
     addTitleBox(*this, "Unlocked", {320, 1075});
 
     close_ = createSprite(*this, "GiftShopClose.png", {578, 1081}, 5);
     close_->setScale(0);
     createSprite(*this, "Unlockline.png", {320, 563}, 2, From::File);
 
-    gotIt_ = createSprite(*this, "ShopPurchasebtn.png", {kWindowCentre.x, 155}, 1000, From::File);
-    addLabel(*gotIt_, "Got it", {.at = gotIt_->centre(), .color = kBlack, .zOrder = 1});
-    ScaleInOutEffect(gotIt_);
+    gotIt_ = addGotItButton(*this, {kWindowCentre.x, 155});
     return true;
 }
 
@@ -62,8 +53,7 @@ void UnlockPopup::createCarUnlockPopup(int level) {
 
 void UnlockPopup::buildBar(std::string_view caption, float captionWidth, float y, int percent) {
     Sprite* back = createSprite(*this, "UnlockProgressBack.png", {400, y}, 2);
-    auto* bar = back->add<ProgressBar>(framePicture("UnlockProgress.png"));
-    bar->setPosition(back->centre());
+    ProgressBar* bar = createProgress(*back, "UnlockProgress.png", back->centre());
     bar->run(sequence(delay(0.2f), progressTo(0.5f, static_cast<float>(percent))));
     LabelCreate(*this, caption,
                 {.at = {242, y + 5}, .size = 40, .box = {captionWidth, 70}, .anchor = {1, 0.5f}});
@@ -83,7 +73,7 @@ void UnlockPopup::buildCars(int level) {
     newCar_ = addCar(level);
     newCar_->setScale(0);
 
-    flash_ = createSprite(*this, "CarMegeEffect_Anim1.png", kHiddenPosition, 2);
+    flash_ = addChild(std::make_unique<MergeFlash>(), 2);
     flash_->setScale(3);
 }
 
@@ -110,8 +100,7 @@ void UnlockPopup::buildDetails(int level) {
 
 void UnlockPopup::CarAction() {
     audio().playEffect("car unlock sparkle.mp3");
-    flash_->run(
-        sequence(delay(0.15f), place(kCarPosition - Vec2{0, 20}), mergeFlash(), place(kHiddenPosition)));
+    run(after(kCrashSeconds / 2, [this] { flash_->playAt(kCarPosition - Vec2{0, 20}); }));
     leftCar_->run(takeRunUp(-360));
     rightCar_->run(takeRunUp(360));
     newCar_->run(growAfter(kCrashSeconds));
@@ -122,7 +111,7 @@ void UnlockPopup::CarAction() {
 
 bool UnlockPopup::onTouchesBegan(const Touch& touch) {
     if (globals.isInterStialAdDisplay) return false;
-    if (background_->isBusy()) return true;
+    if (isHeldOff()) return true;
     for (Sprite* button : {close_, gotIt_}) {
         if (!button->contains(touch)) continue;
         TapSound();

@@ -5,6 +5,7 @@
 
 namespace fennimore {
 
+class MergeFlash;
 class Sprite;
 
 class UnlockPopup : public ScreenOf<UnlockPopup> {
@@ -22,14 +23,13 @@ private:
     void buildCars(int level);
     void buildDetails(int level);
 
-    Sprite* background_ = nullptr;
     Sprite* close_ = nullptr;
     Sprite* gotIt_ = nullptr;
     Sprite* shade_ = nullptr;
     Sprite* leftCar_ = nullptr;
     Sprite* rightCar_ = nullptr;
     Sprite* newCar_ = nullptr;
-    Sprite* flash_ = nullptr;
+    MergeFlash* flash_ = nullptr;
     std::vector<Node*> details_;  // hidden until the new car appears
 };
 

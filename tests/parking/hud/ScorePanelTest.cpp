@@ -1,4 +1,5 @@
 #include "parking/hud/HudTest.h"
+#include "parking/hud/TopBar.h"
 
 namespace fennimore {
 namespace {
@@ -141,6 +142,22 @@ TEST_F(HudTest, TheMechanicLeadsTheTutorialOnToTheRewards) {
     tap(kMechanic);
     EXPECT_EQ(getWalkThroughHintStep(), lesson::kOpenAchievements);
     EXPECT_TRUE(globals.IsWalkThroughHint);
+}
+
+TEST_F(HudTest, TheLeaderboardButtonSignsInFirstAndThenSubmitsTheStagesLevel) {
+    store().save(keys::playerLevel(2), 7);
+    toPlayArea(2);
+    globals.LeaderboardId = {"first", "second", "third"};
+    find<TopBar>()->leaderboardButton().setPosition({320, 1040});
+    const auto callsAfterTap = [this] {
+        game().host().takeCalls();
+        tapOn("LearboardButton.png");
+        wait(0.4);
+        return game().host().takeCalls();
+    };
+    EXPECT_THAT(callsAfterTap(), ElementsAre("signin"));
+    globals.isSignIn = true;
+    EXPECT_THAT(callsAfterTap(), ElementsAre("submitScore second 7", "showLeaderboard second"));
 }
 
 }  // namespace

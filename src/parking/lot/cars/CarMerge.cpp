@@ -3,6 +3,7 @@
 #include "core/screen/Flights.h"
 #include "core/screen/Toolkit.h"
 #include "engine/platform/Random.h"
+#include "parking/MergeFlash.h"
 #include "parking/lot/LotLessons.h"
 #include "parking/lot/LotOrder.h"
 #include "parking/lot/LotRules.h"
@@ -12,8 +13,6 @@
 namespace fennimore {
 namespace {
 
-constexpr int kFlashFrameCount = 27;
-constexpr float kFlashFrameSeconds = 0.03f;
 constexpr float kUntouchableSeconds = 0.6f;
 constexpr float kSwingSeconds = 0.2f;
 constexpr float kSwingWidth = 60;
@@ -31,10 +30,7 @@ CarMerge::CarMerge(Screen& lot, Node& deck, LotLessons& lessons, TrackReminder& 
     : lot_(lot),
       lessons_(lessons),
       reminder_(reminder),
-      flash_(createSprite(deck, "CarMegeEffect_Anim1.png", kHiddenPosition, lot_order::kMergeFlash)) {
-    for (int frame = 1; frame <= kFlashFrameCount; ++frame)
-        flashFrames_.push_back(framePicture(fmt::format("CarMegeEffect_Anim{}.png", frame)));
-}
+      flash_(deck.addChild(std::make_unique<MergeFlash>(), lot_order::kMergeFlash)) {}
 
 void CarMerge::mergerCarEffect(ParkingBlock& target, ParkingBlock& other, float approachSeconds) {
     const int level = target.level();
@@ -45,7 +41,7 @@ void CarMerge::mergerCarEffect(ParkingBlock& target, ParkingBlock& other, float 
     target.beginMerge();
     other.beginMerge();
     lot_.Touch_Method(kUntouchableSeconds);
-    flashAt(target.car().position());
+    flash_->playAt(target.car().position());
     countAndCheer(level);
 
     const Action meet = moveTo(approachSeconds, target.car().position());
@@ -67,12 +63,6 @@ void CarMerge::mergerCarEffect(ParkingBlock& target, ParkingBlock& other, float 
 bool CarMerge::isPopupOpen() const {
     const Node* hud = lot_.parent()->childByTag(kHudTag);
     return lot_.childByTag(kModalPopupTag) || (hud && hud->childByTag(kModalPopupTag));
-}
-
-void CarMerge::flashAt(Vec2 position) {
-    flash_->stopAllActions();
-    flash_->setPosition(position);
-    flash_->run(sequence(animate(flashFrames_, kFlashFrameSeconds), place(kHiddenPosition)));
 }
 
 void CarMerge::countAndCheer(int level) {

@@ -5,14 +5,13 @@
 // no car is ever saved above the invented levels. Cut short before that, or killed, it leaves both cars.
 #pragma once
 
-#include <vector>
-
 #include "core/screen/Screen.h"
 #include "parking/lot/cars/ParkingBlock.h"
 
 namespace fennimore {
 
 class LotLessons;
+class MergeFlash;
 class TrackReminder;
 
 class CarMerge {
@@ -26,7 +25,6 @@ public:
 
 private:
     bool isPopupOpen() const;
-    void flashAt(Vec2 position);
     void countAndCheer(int level);
     void completeAfter(float seconds, ParkingBlock& target, ParkingBlock& other);
     void complete(ParkingBlock& target, ParkingBlock& other);
@@ -34,8 +32,7 @@ private:
     Screen& lot_;
     LotLessons& lessons_;
     TrackReminder& reminder_;
-    Sprite* flash_;
-    std::vector<Picture> flashFrames_;
+    MergeFlash* flash_;
 };
 
 }  // namespace fennimore
