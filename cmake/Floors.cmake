@@ -9,7 +9,7 @@ function(add_floor name)
     file(MAKE_DIRECTORY ${window})
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${name} ${window}/${name} SYMBOLIC)
 
-    add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${window})
     target_link_libraries(${name} PUBLIC ${FLOOR_ON})
 endfunction()
