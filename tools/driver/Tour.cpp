@@ -53,7 +53,7 @@ void takeTour(Driver& game, int language, const std::function<void(const std::st
     stageGame(game, language);
     for (const TourStop& stop : tourStops()) {
         stop.bringUp(game);
-        ScrollView* list = listOnScreen();
+        ScrollView* list = stop.coversAList ? nullptr : listOnScreen();
         look(stop.name);
         if (!list) continue;
 

@@ -29,6 +29,7 @@ struct TourStop {
     std::string name;
     /// Brings the screen up in a game that is well under way, and lets its entrance finish.
     std::function<void(Driver&)> bringUp;
+    bool coversAList = false;  ///< which is then not paged through
 };
 
 /// Also the screens that nothing in the game opens. A new screen needs a stop here.

@@ -172,22 +172,29 @@ Stops playStops() {
 
 Stops shopStops() {
     const auto withValue = [](int value) { return [value](auto& screen) { screen.setValue(value); }; };
+    const auto shortOf = [&](std::string name, Insufficient_Popup::Kind kind) {
+        TourStop stop = popup<Insufficient_Popup>(std::move(name), kOnShop, withValue(kind));
+        stop.coversAList = true;
+        return stop;
+    };
     const TourStop shop = popup<ShopPopup>("shop", kOnLot);
     const TourStop giftShop = popup<GiftShopPopup>("robot-shop", kOnStage);
     return {
         tapped("shop-tracks", shop, {324, 885}, 1),
         tapped("shop-coupons", shop, {529, 885}, 1),
-        {"exchange",
-         [](Driver& game) {
-             ExchangeOffer_Popup::offer(kOnLot.open<ShopPopup>(game), 3);
-             game.wait(kEntranceSeconds);
-         }},
+        {.name = "exchange",
+         .bringUp =
+             [](Driver& game) {
+                 ExchangeOffer_Popup::offer(kOnLot.open<ShopPopup>(game), 3);
+                 game.wait(kEntranceSeconds);
+             },
+         .coversAList = true},
         popup<PurchaseStore>("store-diamonds", kAsStore, withValue(PurchaseStore::kDiamondPage)),
         popup<PurchaseStore>("store-energy", kAsStore, withValue(PurchaseStore::kEnergyPage)),
         popup<Popup_FreeDiamond>("free-diamond", kOnHud),
-        popup<Insufficient_Popup>("short-of-coins", kOnShop, withValue(Insufficient_Popup::kCoin)),
-        popup<Insufficient_Popup>("short-of-diamonds", kOnShop, withValue(Insufficient_Popup::kDiamond)),
-        popup<Insufficient_Popup>("short-of-energy", kOnShop, withValue(Insufficient_Popup::kEnergy)),
+        shortOf("short-of-coins", Insufficient_Popup::kCoin),
+        shortOf("short-of-diamonds", Insufficient_Popup::kDiamond),
+        shortOf("short-of-energy", Insufficient_Popup::kEnergy),
         giftShop,
         tapped("robot-shop-opened", giftShop, {320, 244}, 2),
     };
