@@ -73,7 +73,6 @@ void BoosterButton::start(std::function<void()> onEnd) {
     TapSound();
     TapEffect(this);
 
-    const Store::Transaction wholeStart;
     const UseCounters counters = countersOf(booster_);
     DC_setTotalUseanyBooster(stage_);
     counters.daily(stage_);

@@ -6,14 +6,18 @@
 
 namespace fennimore {
 
-void CarSound::resume(int stage) {
-    if (resumed_) return;
-    stop();
+void restartCarSound(int stage) {
+    audio().stopEffect(globals.Snd_CarIdle);
     if (globals.ISParkingViewOpen) {
         globals.Snd_CarIdle = audio().playEffect("car run on main track.mp3", true);
     } else if (getTotalRunningCarInStage(stage) > 0) {
         globals.Snd_CarIdle = audio().playEffect("car run on selling track.mp3", true);
     }
+}
+
+void CarSound::resume(int stage) {
+    if (resumed_) return;
+    restartCarSound(stage);
     resumed_ = true;
 }
 

@@ -3,6 +3,10 @@
 
 namespace fennimore {
 
+/// Replaces the loop by the one for the lot, or for the track when the lot is closed; an empty track is
+/// silent.
+void restartCarSound(int stage);
+
 class CarSound {
 public:
     /// Starts the loop that suits the view, unless that was done since the last `mute`.

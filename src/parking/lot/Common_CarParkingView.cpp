@@ -7,6 +7,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/platform/Log.h"
 #include "parking/StageScreen.h"
+#include "parking/hud/CarSound.h"
 #include "parking/hud/CommonPlayArea_ScorePanel.h"
 #include "parking/lot/LotLessons.h"
 #include "parking/lot/LotOrder.h"
@@ -97,14 +98,11 @@ void Common_CarParkingView::createCarParkingLayer() {
 void Common_CarParkingView::openCarParkingView() {
     setOpen(true);
     if (auto* area = ancestor<StageScreen>()) area->scorePanel().hideMapButton();
-    globals.Snd_CarIdle = audio().playEffect("car run on main track.mp3", true);
 }
 
 void Common_CarParkingView::closeCarParkingView() {
     emptyHands();
     setOpen(false);
-    if (getTotalRunningCarInStage(stage()) >= 1)
-        globals.Snd_CarIdle = audio().playEffect("car run on selling track.mp3", true);
 }
 
 void Common_CarParkingView::setOpen(bool open) {
@@ -118,7 +116,7 @@ void Common_CarParkingView::setOpen(bool open) {
     setScale(open ? 1 : 0);
     globals.ISParkingViewOpen = open;
     run(delay(kSettlingSeconds));  // a busy lot takes no touch
-    audio().stopEffect(globals.Snd_CarIdle);
+    restartCarSound(stage());
 }
 
 void Common_CarParkingView::update(float) {
@@ -240,7 +238,6 @@ void Common_CarParkingView::showParkingBlockBox(int block, int level) {
 void Common_CarParkingView::addCarInParkingBlock() {
     ParkingBlock* block = parts_->blocks.pickFree();
     if (!block) return createLabelNoSpace("No More Space In Parking", kWindowCentre, 1);
-    const Store::Transaction wholePurchase;
     block->park(getStageCarOpenInBox(stage()));
     block->pulse();
     parts_->shop.chargeForBoxCar();

@@ -12,8 +12,8 @@ TrackGate::TrackGate(Screen& lot, Node& deck, TrackReminder& reminder)
     : lot_(lot),
       area_(lot.ancestor<StageScreen>()),
       reminder_(reminder),
-      button_(createSprite(deck, fmt::format("CarParking_GoToTrackButton_Stage{}.png", lot.stage()), {595, 1002},
-                           lot_order::kTrackGate)),
+      button_(createSprite(deck, fmt::format("CarParking_GoToTrackButton_Stage{}.png", lot.stage()),
+                           {595, 1002}, lot_order::kTrackGate)),
       count_(addLabel(*button_, "", {.at = {31, 46}, .size = 100, .box = {100, 30}, .anchor = {0, 1}})),
       outgoingCar_(createSprite(*button_, Picture{}, {0, button_->height() / 2})),
       burst_(AddParticle(*button_, "CarParkingBoxOpen.plist", outgoingCar_->position(), {.stopped = true})) {
@@ -27,7 +27,8 @@ bool TrackGate::isPressedAt(Vec2 finger) const {
 }
 
 void TrackGate::refreshCount() {
-    count_->setText(fmt::format("{}/{}", getTotalRunningCarInStage(lot_.stage()), globals.TotalCar_CanRunOnTrack));
+    count_->setText(
+        fmt::format("{}/{}", getTotalRunningCarInStage(lot_.stage()), globals.TotalCar_CanRunOnTrack));
 }
 
 int TrackGate::laneOf(int block) const {
@@ -44,7 +45,6 @@ bool TrackGate::admit(ParkingBlock& block) {
 
     reminder_.restart();
     showDeparture(block);
-    const Store::Transaction wholeDeparture;
     area_->addCarToTrack(lane, block.number(), block.level());
     block.leaveForTrack(lane);
     return true;
@@ -61,7 +61,6 @@ void TrackGate::showDeparture(const ParkingBlock& block) {
 }
 
 void TrackGate::recall(ParkingBlock& block) {
-    const Store::Transaction wholeReturn;
     if (const int lane = laneOf(block.number())) {
         audio().playEffect("car come back from selling track.mp3");
         area_->removeCarToTrack(lane, block.level());

@@ -85,7 +85,6 @@ void CarMerge::completeAfter(float seconds, ParkingBlock& target, ParkingBlock& 
 }
 
 void CarMerge::complete(ParkingBlock& target, ParkingBlock& other) {
-    const Store::Transaction wholeMerge;
     other.vacate();
     target.promote();
 

@@ -54,7 +54,6 @@ void ParkingBlock::showLevel(int level) {
 }
 
 void ParkingBlock::saveCar(int level) {
-    const Store::Transaction carAndLane;
     setCarNumberAtParkingBlock(number_, level, stage_);
     if (getCarParkingBlocksCarRunningOnWhichTrack(number_, stage_) != 0)
         setCarParkingBlocksCarRunningOnWhichTrack(number_, 0, stage_);
