@@ -142,6 +142,14 @@ TEST_F(LibraryTest, EverySignalSavesFirst) {
     }
 }
 
+TEST_F(LibraryTest, LosingTheDisplaySavesFirst) {
+    Process game = play({});
+    ASSERT_TRUE(game.prints(kLaunched)) << game.output();
+    xvfb.signal(SIGTERM);
+    EXPECT_EQ(game.exitCode(), 1) << game.output();
+    EXPECT_TRUE(wentToBackground(folder / "fennimore/save.db"));
+}
+
 TEST_F(LibraryTest, ASecondGameOnTheSameSaveIsRefused) {
     Process first = play({});
     ASSERT_TRUE(first.prints(kLaunched)) << first.output();
