@@ -33,14 +33,14 @@ TEST_F(AchievementsTest, AClaimPaysOnceAndHoldsThePageUntilTheDiamondsArrive) {
     EXPECT_EQ(shown("Achieved").centre(), button) << "the list holds still";
     wait(0.4);
     tap(button);
-    closePopup();
+    closePage();
     EXPECT_EQ(getDiamond(), 0);
     wait(1.5);
     EXPECT_EQ(getDiamond(), 2);
     EXPECT_EQ(DC_getTotalAchievementComplete(1), 1);
     EXPECT_EQ(shown("Survival").node->opacity(), 255);
 
-    closePopup();
+    closePage();
     ASSERT_FALSE(isAnythingOpen());
     openHub();
     EXPECT_EQ(shown("Survival").node->opacity(), kDimmed);

@@ -39,7 +39,7 @@ TEST_F(ChallengesTest, AClaimOutlivesThePageAndStaysClaimed) {
     store().save(keys::dailyMerges(1), 200);
     openHub(HubTab::Challenges);
     tapOn("Claim");
-    closePopup();
+    closePage();
     EXPECT_EQ(getDiamond(), 3);
 
     store().save(keys::dailyMerges(1), 0);

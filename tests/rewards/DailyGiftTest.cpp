@@ -49,7 +49,7 @@ TEST_F(DailyGiftTest, FiveDaysPayTheirGiftsAndTheSixthStartsOver) {
         EXPECT_EQ(getDiamond(), total.diamonds);
         EXPECT_EQ(getTotalBoosterValue(Booster::Oil, 1), total.oil)
             << "the box holds oil while no booster is unlocked";
-        closePopup();
+        closePage();
         ++day;
     }
 }
@@ -58,7 +58,7 @@ TEST_F(DailyGiftTest, PaysOnceWhateverTapOrFlagFollows) {
     openGift();
     tapOn("Claim");
     store().save(keys::dailyGiftReward, true);
-    closePopup();
+    closePage();
     ASSERT_TRUE(isAnythingOpen()) << "input is off while the gift is paid";
     wait(3);
     tapOn("Claim");
@@ -79,7 +79,7 @@ TEST_F(DailyGiftTest, AVideosRewardDoublesAnUnclaimedGiftOnce) {
 
 TEST_F(DailyGiftTest, ClaimAfterCloseNeitherPaysNorLeavesTheGameWithoutInput) {
     openGift();
-    tap(kCloseButton);
+    tap(kPageClose);
     tapOn("Claim");
     wait(0.6);
     EXPECT_FALSE(isAnythingOpen());

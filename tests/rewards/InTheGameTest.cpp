@@ -40,7 +40,7 @@ TEST_F(RewardsInTheGame, EachNewDayBringsTheNextGiftAndUnclaimedChallenges) {
         SCOPED_TRACE(streakDay);
         relaunchOn(day, month);
         EXPECT_TRUE(shows(fmt::format("Day {} of Daily Gift", streakDay++)));
-        closePopup();
+        closePage();
 
         EXPECT_EQ(DC_getTotalVideoWatched(1), 0);
         store().save(keys::dailyVideos(1), 3);
@@ -48,7 +48,7 @@ TEST_F(RewardsInTheGame, EachNewDayBringsTheNextGiftAndUnclaimedChallenges) {
         openFromCharacter();
         goTo(HubTab::Challenges);
         tapOn("Claim");
-        closePopup();
+        closePage();
         EXPECT_EQ(getDiamond(), before + 5);
     }
     relaunchOn(1, 4);
@@ -66,7 +66,7 @@ TEST_F(RewardsInTheGame, ASpinKeepsItsTapsFromTheMenuBehindIt) {
     wait(12);
     EXPECT_TRUE(shows("Come Back To Re-spin"));
 
-    closePopup();
+    closePage();
     EXPECT_FALSE(shows("Jackpot_Popup"));
     EXPECT_TRUE(shows("Popup_Menu"));
 }

@@ -50,7 +50,7 @@ TEST_F(JackpotTest, AVideoBuysOneSpinThatHoldsTheGameAndEndsInARest) {
     tap(kSpinButton);
     wait(8.8);
     EXPECT_FALSE(Countdown::jackpotRest(1).isRunning());
-    tap(kCloseButton);
+    tap(kPageClose);
     tapTab(HubTab::Upgrades);
     wait(2.5);
     EXPECT_TRUE(globals.isInterStialAdDisplay);
@@ -93,7 +93,7 @@ TEST_F(JackpotTest, EveryReelPaysTheSymbolInItsWindow) {
                                               {6, Booster::Rainbow},
                                               {7, Booster::MoneyTruck}})
             EXPECT_EQ(getTotalBoosterValue(booster, 1), won[symbol]);
-        closePopup();
+        closePage();
     }
 }
 
@@ -103,7 +103,7 @@ TEST_F(JackpotTest, TheRestRunsOnWhileThePageIsClosed) {
     setClock(14, 12, 2);
     openHub(HubTab::Jackpot);
     EXPECT_TRUE(shows("03:00"));
-    closePopup();
+    closePage();
 
     setClock(14, 12, 5);
     openHub(HubTab::Jackpot);
@@ -114,13 +114,13 @@ TEST_F(JackpotTest, TheRestRunsOnWhileThePageIsClosed) {
 TEST_F(JackpotTest, ARewardThatArrivesWhileClosingWaitsForTheNextOpening) {
     openHub(HubTab::Jackpot);
     tap(kSpinButton);
-    tap(kCloseButton);
+    tap(kPageClose);
     game().callback("getReward");
     wait(0.5);
     openHub(HubTab::Jackpot);
     EXPECT_FALSE(shows("Watch Ad To Spin"));
 
-    closePopup();
+    closePage();
     openHub(HubTab::Jackpot);
     EXPECT_TRUE(shows("Watch Ad To Spin")) << "an unused spin is forfeited";
 }

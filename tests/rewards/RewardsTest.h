@@ -9,8 +9,6 @@ namespace fennimore {
 
 class RewardsTest : public GameTest {
 protected:
-    static constexpr Vec2 kCloseButton{578, 1005};
-
     void SetUp() override {
         toTitle();
         setDEfDiamond(0);
@@ -26,11 +24,6 @@ protected:
     void openHub(HubTab tab = HubTab::Achievements) {
         open<AchivementPopup>(holder(), 100, kModalPopupTag);
         tapTab(tab);
-        wait(0.6);
-    }
-
-    void closePopup() {
-        tap(kCloseButton);
         wait(0.6);
     }
 

@@ -42,11 +42,11 @@ TEST_F(TabBarTest, OnlyTheFirstOfTwoQuickTapsActsAndNoneDuringAnAd) {
 TEST_F(TabBarTest, ClosingWinsOverATabInEitherOrder) {
     openHub();
     tapTab(Upgrades);
-    closePopup();
+    closePage();
     EXPECT_FALSE(isAnythingOpen());
 
     openHub();
-    tap(kCloseButton);
+    tap(kPageClose);
     tapTab(Upgrades);
     wait(0.6);
     EXPECT_FALSE(isAnythingOpen());
@@ -78,7 +78,7 @@ TEST_F(TabBarTest, TheTutorialAdmitsOneTabAtATimeAndNeedsNoHud) {
     for (const auto& [next, step] : {std::pair{Jackpot, -4}, {Upgrades, -5}, {Challenges, -6}}) {
         EXPECT_EQ(getWalkThroughHintStep(), step);
         wait(2.1);
-        tap(kCloseButton);
+        tap(kPageClose);
         for (const HubTab other : {Achievements, Jackpot, Upgrades, Challenges}) {
             if (other != next) tapTab(other);
         }
@@ -87,7 +87,7 @@ TEST_F(TabBarTest, TheTutorialAdmitsOneTabAtATimeAndNeedsNoHud) {
         EXPECT_EQ(globals.PopupCurrentNavigation, static_cast<int>(next));
     }
     EXPECT_FALSE(globals.IsWalkThroughHint);
-    closePopup();
+    closePage();
     EXPECT_FALSE(isAnythingOpen());
 }
 

@@ -28,7 +28,7 @@ TEST_F(UpgradesTest, EachBoosterRowSellsOneUnitOnceItIsUnlocked) {
     openHub(HubTab::Upgrades);
     EXPECT_TRUE(shows("UpgradeItemLock.png"));
     EXPECT_EQ(buy("Oil"), 0);
-    closePopup();
+    closePage();
 
     for (const Booster booster : kBoosters) setIsBoosterOpened(booster, 1);
     openHub(HubTab::Upgrades);
@@ -79,7 +79,7 @@ TEST_F(UpgradesTest, AQuickSecondTapBuysNothingAndLeavingDoesNotDodgeThePrice) {
     tap(buttonOf("Box Timer"));
     wait(0.4);
     tap(buttonOf("Box Timer"));
-    closePopup();
+    closePage();
     EXPECT_EQ(getDiamond(), 80);
 
     openHub(HubTab::Upgrades);

@@ -76,7 +76,7 @@ TEST_F(ExchangeOffer, TooFewDiamondsLeadToOneStoreAndBack) {
     EXPECT_EQ(allShown("DIAMOND SHOP").size(), 1u);
     EXPECT_FALSE(shows("Insufficient_Popup"));
 
-    closeShop();
+    closePage();
     tap(kClose);
     expectOnePurchaseOf(2);
     EXPECT_EQ(getDiamond(), 4);

@@ -41,12 +41,12 @@ TEST_F(StorePages, APurchaseUnderWayHoldsOffTheNextAndTheClose) {
     tapAndWait(kEnergyCounter);
     tapAndWait(coinButton(3), 1);
     tap(coinButton(3));
-    tapAndWait({578, 1005}, 1.1);
+    tapAndWait(kPageClose, 1.1);
     EXPECT_TRUE(shows("ENERGY SHOP"));
     EXPECT_EQ(coinBalance(kStage), 30'000'000'000u);
     EXPECT_EQ(getGrocery(), 10'000'000);
 
-    closeShop();
+    closePage();
     EXPECT_FALSE(shows("PurchaseStore"));
 }
 
@@ -75,7 +75,7 @@ TEST_F(StorePages, AVideoGivesTenDiamondsAndThenThreeMinutesPass) {
     tapAndWait(kFree, 0.7);
     EXPECT_FALSE(shows("Popup_FreeDiamond"));
 
-    closeShop();
+    closePage();
     store().save(keys::freeDiamondTimer.start(kStage), wallClock().now().secondsOfDay() - 177);
     tapAndWait(kDiamondCounter, 0.1);
     EXPECT_THAT(texts(), testing::Contains(testing::AnyOf("00:03", "00:02")));

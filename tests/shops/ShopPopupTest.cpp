@@ -11,7 +11,7 @@ protected:
         for (int visit = 0; visit < 20; ++visit) {
             openShop();
             if (shows("WATCH AD")) return;
-            closeShop();
+            closePage();
         }
         FAIL() << "the toss never fell on the video";
     }
@@ -71,7 +71,7 @@ TEST_F(Shop, AFullLotCostsNothing) {
 TEST_F(Shop, NothingIsSoldAfterTheCloseTap) {
     setDEfCoin(1'000'000, kStage);
     openShop();
-    tap({578, 1005});
+    tap(kPageClose);
     tapAndWait(buttonOfRow(2), 0.6);
 
     EXPECT_FALSE(shows("ShopPopup"));
@@ -89,13 +89,21 @@ TEST_F(Shop, AVideoBuysACar) {
     EXPECT_FALSE(store().get(keys::shopCarReward));
 }
 
+TEST_F(Shop, AVideoCarLeavesACarInItsReservedBlockAlone) {
+    const int reserved = lot().getCarParkingEmptyBlock();
+    lot().showParkingBlockBox(reserved, 5);
+    deliverCar(lot(), {.block = reserved, .level = 3}, kStage);
+    EXPECT_EQ(getCarNumberAtParkingBlock(reserved, kStage), 5);
+    EXPECT_EQ(parked(3), 1);
+}
+
 TEST_F(Shop, AVideoCarWaitsForRoomEvenAcrossARestart) {
     openWithVideoRow();
     tapAndWait(buttonOfRow(3));
     fillLot();
     const int others = parked(6);
     finishVideo();
-    closeShop();
+    closePage();
     EXPECT_EQ(parked(3), 0);
     EXPECT_EQ(parked(6), others);
 
@@ -127,7 +135,7 @@ TEST_F(Shop, TracksAreBoughtInOrderAndCompound) {
     tapAndWait(buttonOfRow(1));  // owned
     EXPECT_EQ(getStageCarRunningScorePerSecond(6, kStage), 110);
 
-    closeShop();
+    closePage();
     openShop();
     openTab("Track");
     tapAndWait(buttonOfRow(2));
@@ -185,7 +193,7 @@ TEST_F(Shop, TheTutorialLeadsThroughTheThreeTabs) {
     globals.IsWalkThroughHint = true;
     open<ShopPopup>(dynamic_cast<Node&>(lot()), 10000, kModalPopupTag);
     wait(1);
-    closeShop();
+    closePage();
     openTab("Track");
     EXPECT_TRUE(shows("Tap To Purchase The Car"));
 
@@ -198,7 +206,7 @@ TEST_F(Shop, TheTutorialLeadsThroughTheThreeTabs) {
     tapAndWait(buttonOfRow(1));
     EXPECT_FALSE(globals.IsWalkThroughHint);
 
-    closeShop();
+    closePage();
     EXPECT_EQ(getWalkThroughHintStep(), lesson::kTapCharacter);
     EXPECT_TRUE(shows("Here, You Get Your Boosters & Rewards"));
 }

@@ -36,11 +36,6 @@ protected:
         while (const int block = lot().getCarParkingEmptyBlock()) lot().showParkingBlockBox(block, 6);
     }
 
-    void tapAndWait(Vec2 point, double seconds = 0.4) {
-        tap(point);
-        wait(seconds);
-    }
-
     /// The host's answer to the last video asked for.
     void finishVideo() {
         game().callback("getReward");
@@ -55,8 +50,6 @@ protected:
         wait(0.6);
         ASSERT_TRUE(shows("ShopPopup"));
     }
-
-    void closeShop() { tapAndWait({578, 1005}, 0.7); }
 };
 
 }  // namespace fennimore

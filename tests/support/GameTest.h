@@ -18,6 +18,8 @@ namespace fennimore {
 
 class GameTest : public testing::Test {
 protected:
+    static constexpr Vec2 kPageClose{578, 1005};
+
     GameTest();
     ~GameTest() override;
 
@@ -33,6 +35,12 @@ protected:
 
     void wait(double seconds) { game().wait(seconds); }
     void tap(Vec2 point) { game().tap(point); }
+    void tapAndWait(Vec2 point, double seconds = 0.4) {
+        tap(point);
+        wait(seconds);
+    }
+    /// Closes a full-screen popup, and waits until it has left.
+    void closePage() { tapAndWait(kPageClose, 0.6); }
     /// Taps the frontmost thing on screen with this picture or text; the test fails when there is none.
     void tapOn(std::string_view name);
 
