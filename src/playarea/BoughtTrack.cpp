@@ -4,11 +4,15 @@
 
 namespace fennimore {
 
-BoughtTrack::BoughtTrack(int stage) : stage_(stage), icon_(createSprite(*this, "ShopTrack0.png", {587, 196})) {
+BoughtTrack::BoughtTrack(int stage)
+    : stage_(stage), icon_(createSprite(*this, "ShopTrack0.png", {587, 196})) {
     icon_->setScale(0.5f);
     Sprite* coin = createSprite(*this, "Unlockcoin.png", icon_->position() + Vec2{-20, -60});
     factor_ = addLabel(*coin, "",
-                       {.at = {coin->width(), coin->height() / 2}, .size = 20, .horizontal = HAlign::Left, .anchor = {0, 0.5f}});
+                       {.at = {coin->width(), coin->height() / 2},
+                        .size = 20,
+                        .horizontal = HAlign::Left,
+                        .anchor = {0, 0.5f}});
     refresh();
 }
 

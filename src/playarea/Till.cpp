@@ -54,11 +54,13 @@ void Till::creditInInstalments(Coins amount, float interval, const std::function
 
 void Till::flyCoinOverLot(float seconds) {
     const Common_CarParkingView& lot = screen_.parkingView();
-    if (lot.isOpen() && !lot.childByTag(kModalPopupTag)) coinAddEffect(globals.Point_PositonMap, seconds, kOverLotZ);
+    if (lot.isOpen() && !lot.childByTag(kModalPopupTag))
+        coinAddEffect(globals.Point_PositonMap, seconds, kOverLotZ);
 }
 
 void Till::createLabelCarCoin(Coins amount, Vec2 position) {
-    Label* label = addLabel(screen_.layer(), "+" + valueConverter(amount), {.at = position, .size = 30, .zOrder = kAmountZ});
+    Label* label = addLabel(screen_.layer(), "+" + valueConverter(amount),
+                            {.at = position, .size = 30, .zOrder = kAmountZ});
     // It rises over kerbs and chequers, where plain white is lost.
     label->setOutline(kBlack, 2);
     label->run(sequence(moveBy(0.4f, {0, 100}), removeSelf()));

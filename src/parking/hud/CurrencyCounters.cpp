@@ -23,7 +23,8 @@ void CoinCounter::show(Coins balance) {
 StoreCounter::StoreCounter(Vec2 position, std::string_view icon, Vec2 iconOffset, int amount)
     : Sprite(framePicture("CommonScore_Panel_DiamondBack.png")) {
     setPosition(position);
-    label_ = addLabel(*this, std::to_string(amount), {.at = centre() - Vec2{3, 0}, .size = 50, .box = {50, 35}});
+    label_ =
+        addLabel(*this, std::to_string(amount), {.at = centre() - Vec2{3, 0}, .size = 50, .box = {50, 35}});
     createSprite(*this, icon, Vec2{0, height() / 2} + iconOffset);
     plus_ = createSprite(*this, "CommonScore_Panel_PlusSign.png", {width() - 20, height() / 2});
 }

@@ -11,8 +11,10 @@ TopBar::TopBar(int stage) : stage_(stage) {
 
     leaderboard_ = createSprite(*this, "LearboardButton.png", kHiddenPosition);
     level_ = add<LevelGauge>(stage);
-    energy_ = add<StoreCounter>(Vec2{399, 1105}, "CommonScore_Panel_Energy_Sign.png", Vec2{15, 0}, getGrocery());
-    diamonds_ = add<StoreCounter>(Vec2{565, 1105}, "CommonScore_Panel_Diamond.png", Vec2{10, 5}, getDiamond());
+    energy_ =
+        add<StoreCounter>(Vec2{399, 1105}, "CommonScore_Panel_Energy_Sign.png", Vec2{15, 0}, getGrocery());
+    diamonds_ =
+        add<StoreCounter>(Vec2{565, 1105}, "CommonScore_Panel_Diamond.png", Vec2{10, 5}, getDiamond());
     menu_ = createSprite(*this, "CommonScore_Panel_Setting.png", {31, 1105});
 
     const LabelStyle balance{.at = {5, 0}, .size = 100, .box = {110, 40}, .anchor = {0, 0.5f}};

@@ -24,11 +24,14 @@ TEST(LevelRewards, DiamondsFollowTheCarsInvented) {
         int diamonds;
     } cases[] = {{1, 0, 3},   {6, 2, 5},   {6, 3, 3},   {7, 0, 6},    {15, 2, 10}, {16, 5, 15},
                  {25, 0, 15}, {26, 6, 20}, {40, 5, 35}, {41, 10, 45}, {50, 11, 35}};
-    for (const auto& [cars, roll, diamonds] : cases) EXPECT_EQ(milestoneDiamonds(cars, roll), diamonds) << cars;
+    for (const auto& [cars, roll, diamonds] : cases)
+        EXPECT_EQ(milestoneDiamonds(cars, roll), diamonds) << cars;
 }
 
 TEST_F(LevelUpPopupTest, TheBarShowsTenLevelsAtATime) {
-    const auto bar = [](int level) { return std::pair{advanceLevelWindow(level, 1), levelBarPercent(level)}; };
+    const auto bar = [](int level) {
+        return std::pair{advanceLevelWindow(level, 1), levelBarPercent(level)};
+    };
     EXPECT_THAT(bar(4), Pair(1, 35));
     EXPECT_THAT(bar(10), Pair(1, 95));
     EXPECT_THAT(bar(11), Pair(11, 5));

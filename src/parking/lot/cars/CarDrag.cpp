@@ -14,7 +14,8 @@
 namespace fennimore {
 
 void CarDrag::pickUp(Vec2 finger) {
-    held_ = blocks_.find([finger](const ParkingBlock& block) { return block.isParked() && block.hasCarAt(finger); });
+    held_ = blocks_.find(
+        [finger](const ParkingBlock& block) { return block.isParked() && block.hasCarAt(finger); });
     if (!held_) return;
 
     held_->lift();
