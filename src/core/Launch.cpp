@@ -22,7 +22,9 @@ namespace {
 /// The host lists the names of its flags under the numbers from 1000 up to "SpineResetData".
 void resetSpineFlags() {
     constexpr int kFirstName = 1000;
-    for (int number = store().get(keys::spineResetData); number >= kFirstName; --number) {
+    constexpr int kLastBelievableName = 10'000;
+    for (int number = readWithin(keys::spineResetData, 0, kLastBelievableName); number >= kFirstName;
+         --number) {
         const std::string flag =
             std::string(keys::kSpineFlagPrefix) + store().get(keys::spineFlagName(number));
         store().set(Key<bool>(flag), false);

@@ -1,7 +1,8 @@
 #include "core/SplashScreen.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include "core/Launch.h"
 #include "core/Text.h"
 #include "core/host/demoClass.h"
 #include "core/screen/Factories.h"
@@ -10,6 +11,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Shell.h"
 #include "engine/scene/SceneManager.h"
 
 namespace fennimore {
@@ -49,6 +51,21 @@ void beginNewDay(int day) {
     }
 }
 
+/// The game plays on without a sheet, so the player must be told why it looks wrong.
+void loadSheets() {
+    std::vector<std::string> unusable;
+    for (int number = 0; number < kSheetCount; ++number) {
+        const std::string sheet = fmt::format("DuvessaPack-{}", number);
+        if (!globals.cache->addSheet(sheet + ".plist")) unusable.push_back(sheet);
+    }
+    if (unusable.empty()) return;
+    shell().showMessage(
+        fmt::format("Some pictures are missing or damaged ({}). Please install the game again; "
+                    "your progress is safe.",
+                    fmt::join(unusable, ", ")),
+        AppDelegate::kViewName);
+}
+
 }  // namespace
 
 bool SplashScreen::init() {
@@ -64,9 +81,7 @@ bool SplashScreen::init() {
 
 void SplashScreen::RunMyScene() {
     globals.cache = &spriteFrames();
-    for (int sheet = 0; sheet < kSheetCount; ++sheet) {
-        globals.cache->addSheet(fmt::format("DuvessaPack-{}.plist", sheet));
-    }
+    loadSheets();
     if (store().get(keys::appOpenAdOnStart)) demoClass::showAppOpenAds();
     scenes().replace(sceneFactories.title());
 }

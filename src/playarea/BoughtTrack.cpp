@@ -1,6 +1,7 @@
 #include "playarea/BoughtTrack.h"
 
 #include "core/screen/Toolkit.h"
+#include "shops/Catalogue.h"
 
 namespace fennimore {
 
@@ -17,7 +18,7 @@ BoughtTrack::BoughtTrack(int stage)
 }
 
 void BoughtTrack::refresh() {
-    const int track = store().get(keys::currentTrack(stage_));
+    const int track = readWithin(keys::currentTrack(stage_), -1, static_cast<int>(kTracks.size()) - 1);
     setVisible(track >= 0);
     if (track >= 0 && track != icon_->tag()) {
         icon_->setFrame(fmt::format("ShopTrack{}.png", track));

@@ -38,10 +38,6 @@ void prepareShop(int stage) {
     }
 }
 
-int inventedLevels(int stage) {
-    return std::clamp(getHowManyCarsNumberOpenedInStage(stage), 0, kCarLevelCount);
-}
-
 bool canPayCoinsForCar(int level, int stage) {
     return getCoin(stage) >= getStageCarPrice(level, stage);
 }
@@ -67,7 +63,7 @@ void buyTrack(int index, int stage) {
 
     const float factor = trackFactor(track.percent);
     setCurrentEarningOfCarTrack(factor, stage);
-    for (int level = 1; level <= inventedLevels(stage); ++level) {
+    for (int level = 1; level <= getHowManyCarsNumberOpenedInStage(stage); ++level) {
         const double score = getStageCarRunningScorePerSecond(level, stage);
         setStageCarRunningScorePerSecond(level, boostedScore(score, factor), stage);
     }

@@ -9,9 +9,6 @@ namespace fennimore {
 /// Writes the starting values of each list that the stage has not shown before.
 void prepareShop(int stage);
 
-/// The highest level invented, at most the highest there is.
-int inventedLevels(int stage);
-
 bool canPayCoinsForCar(int level, int stage);
 /// Also makes the next car of the level dearer.
 void payCoinsForCar(int level, int stage);

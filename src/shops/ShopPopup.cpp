@@ -139,7 +139,8 @@ void ShopPopup::orderCar(Button& sender, Order order) {
 }
 
 void ShopPopup::sellCarForCoins(CarLot& lot, int block, int level) {
-    if (isExchangeDue(getTotalCarPurchasedInStage(stage()), level, inventedLevels(stage()))) {
+    if (isExchangeDue(getTotalCarPurchasedInStage(stage()), level,
+                      getHowManyCarsNumberOpenedInStage(stage()))) {
         ExchangeOffer_Popup::offer(*this, level);
         return;
     }

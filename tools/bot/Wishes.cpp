@@ -41,7 +41,7 @@ int energyLackingFor(std::span<const Perk> perks, const Key<int>& lastBought) {
 }  // namespace
 
 int highestForCoins(int stage) {
-    const int invented = inventedLevels(stage);
+    const int invented = getHowManyCarsNumberOpenedInStage(stage);
     int level = invented;
     while (level > 0 && (carTerms(level, invented) == CarTerms::Locked ||
                          carTerms(level, invented) == CarTerms::ForDiamonds))
@@ -63,7 +63,7 @@ std::optional<int> carForCoins(int highest, int stage) {
 std::optional<int> carForDiamonds(int stage) {
     const int level = highestForCoins(stage) + 1;
     const bool wanted = getSpeedOfBoxProgress(stage) <= kWantedBoxSeconds &&
-                        carTerms(level, inventedLevels(stage)) == CarTerms::ForDiamonds &&
+                        carTerms(level, getHowManyCarsNumberOpenedInStage(stage)) == CarTerms::ForDiamonds &&
                         getDiamond() >= carDiamondPrice(level) + kDiamondsKept;
     return wanted ? std::optional(level) : std::nullopt;
 }

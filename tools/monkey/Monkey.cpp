@@ -13,6 +13,7 @@ namespace fennimore {
 namespace {
 
 constexpr Vec2 kTrackGate{595, 1002};
+constexpr std::string_view kMapButton = "Common_MapButton";
 constexpr int kMostStepsToAButton = 300;
 
 /// A button of the play area, and the popup that shows that it has answered.
@@ -78,6 +79,7 @@ void Monkey::begin() {
     command("clock 2026-03-14 10:00:00");
     launch();
     for (const std::string& line : stagingOf(save_, dice_)) command(line);
+    proveInputComesBack();
 }
 
 void Monkey::launch() {
@@ -94,9 +96,11 @@ void Monkey::act() {
         int weight;
         void (Monkey::*act)();
     };
-    static constexpr std::array<Whim, 8> kWhims{{
-        {560, &Monkey::tapSomething},
-        {330, &Monkey::dragSomething},
+    static constexpr std::array<Whim, 10> kWhims{{
+        {675, &Monkey::tapSomething},
+        {190, &Monkey::dragSomething},
+        {15, &Monkey::workTheLot},
+        {10, &Monkey::visitTheTrack},
         {60, &Monkey::hearFromHost},
         {15, &Monkey::pressBack},
         {12, &Monkey::goAway},
@@ -120,9 +124,17 @@ void Monkey::pause() {
 }
 
 void Monkey::tapSomething() {
-    const Vec2 point = dice_.oneIn(12) ? anywhere() : aimAtOneOf(sight().targets());
+    const std::vector<Shown> buttons = sight().buttons();
+    const bool careful = !buttons.empty() && dice_.oneIn(2);
+    const Vec2 point = dice_.oneIn(12) ? anywhere() : aimAtOneOf(careful ? buttons : sight().targets());
     tap(point);
     while (dice_.oneIn(6)) tap(point);
+}
+
+bool Monkey::tapAny(std::string_view part) {
+    const std::vector<Shown> targets = sight().targets(part);
+    if (!targets.empty()) tap(aimAtOneOf(targets));
+    return !targets.empty();
 }
 
 void Monkey::dragSomething() {
@@ -151,6 +163,27 @@ void Monkey::drag(Vec2 from, Vec2 to) {
     if (dice_.oneIn(3))
         (this->*dice_.pick(std::array{&Monkey::hearFromHost, &Monkey::goAway, &Monkey::pressBack}))();
     if (!dice_.oneIn(4)) input("up {:.0f} {:.0f}", to.x, to.y);
+}
+
+// Left to chance alone, the monkey would spend its life in popups and never get far in the game.
+void Monkey::workTheLot() {
+    for (int moves = dice_.between(10, 60); moves > 0; --moves) {
+        if (sight().showsPopup() || sight().cars().empty()) {
+            stepTowards(kMapButton);
+            continue;
+        }
+        if (tapAny("PlayArea_ParkingRobot.png")) return;
+        if (dice_.oneIn(30)) tapAny("Parking_Booster");
+        dragSomething();
+        pause();
+    }
+}
+
+void Monkey::visitTheTrack() {
+    for (int moves = dice_.between(3, 12); moves > 0; --moves) {
+        if (sight().showsPopup() || !tapAny("Common_Booster")) stepTowards("GoToTrackButton");
+        pause();
+    }
 }
 
 void Monkey::pressBack() {
@@ -230,18 +263,13 @@ void Monkey::proveInputComesBack() {
 }
 
 void Monkey::stepTowards(std::string_view button) {
-    const auto tapAny = [this](std::string_view part) {
-        const std::vector<Shown> targets = sight().targets(part);
-        if (!targets.empty()) tap(aimAtOneOf(targets));
-        return !targets.empty();
-    };
     if (sight().showsPopup()) {
         // Some popups have no close button, only answers.
         if (dice_.oneIn(4) || !tapAny("Close")) tapAny("");
     } else if (!runningPlayArea()) {
         tapAny("Ms_Play.png");
     } else if (!tapAny(button)) {
-        tapAny("Common_MapButton");
+        tapAny(kMapButton);
     }
     wait(0.6);
 }

@@ -53,8 +53,12 @@ private:
     void pause();
 
     void tapSomething();
+    /// A target whose picture has this in its name; false when there is none.
+    bool tapAny(std::string_view part);
     void dragSomething();
     void drag(Vec2 from, Vec2 to);
+    void workTheLot();
+    void visitTheTrack();
     void pressBack();
     void hearFromHost();
     void jumpClock();

@@ -42,8 +42,7 @@ void advanceStage(Script& script, int stage, const Progress& progress, Dice& dic
     set(script, keys::merges(stage), progress.invented * 10);
     for (int block = 1; block <= kParkingBlockCount; ++block)
         set(script, keys::carInBlock(block, stage), dice.oneIn(4) ? 0 : carLevel(dice.between(0, 3)));
-    for (int behind = 3; behind <= 6; ++behind)
-        set(script, keys::purchasesOfCar(carLevel(behind), stage), kPurchasesBeforeOffer);
+    set(script, keys::purchases(stage), kPurchasesBeforeOffer);
 }
 
 }  // namespace

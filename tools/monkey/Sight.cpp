@@ -55,6 +55,13 @@ bool Sight::shows(std::string_view screen) const {
     return std::ranges::count(screens_, screen) > 0;
 }
 
+std::vector<Shown> Sight::buttons() const {
+    std::vector<Shown> found;
+    for (const std::string_view part : {"btn", "Btn", "utton"})
+        std::ranges::move(targets(part), std::back_inserter(found));
+    return found;
+}
+
 std::vector<Shown> Sight::targets(std::string_view part) const {
     std::vector<Shown> found;
     std::ranges::copy_if(targets_, std::back_inserter(found), [part](const Shown& shown) {

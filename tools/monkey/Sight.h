@@ -28,6 +28,8 @@ public:
     const std::vector<Shown>& targets() const { return targets_; }
     /// The targets whose picture's name holds this text.
     std::vector<Shown> targets(std::string_view part) const;
+    /// The targets that are named like a button.
+    std::vector<Shown> buttons() const;
     /// The cars that stand in the open lot, also behind a popup.
     const std::vector<Shown>& cars() const { return cars_; }
 

@@ -5,7 +5,7 @@
 namespace fennimore {
 
 int getHowManyCarsNumberOpenedInStage(int stage) {
-    return store().get(keys::inventedCars(stage));
+    return readWithin(keys::inventedCars(stage), 0, kCarLevelCount);
 }
 
 void setHowManyCarsNumberOpenedInStage(int stage) {
@@ -29,7 +29,7 @@ void setStageCarRunningScorePerSecond(int level, Coins score, int stage) {
 }
 
 int getSpeedOfRunningCarInStage(int level, int stage) {
-    return store().get(keys::carSpeed(level, stage));
+    return readWithin(keys::carSpeed(level, stage), 0, kHighestCarSpeed);
 }
 
 void setSpeedOfRunningCarInStage(int level, int speed, int stage) {

@@ -1,5 +1,7 @@
 #include "core/state/Counters.h"
 
+#include <algorithm>
+
 #include "core/state/Amounts.h"
 
 namespace fennimore {
@@ -10,6 +12,10 @@ std::string numberedName(std::string_view name, int number) {
 }
 
 }  // namespace
+
+int readWithin(const Key<int>& key, int least, int most) {
+    return std::clamp(store().get(key), least, most);
+}
 
 void increase(const Key<int>& key, int amount) {
     store().save(key, saturatingAdd(store().get(key), amount));

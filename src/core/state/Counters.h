@@ -13,6 +13,9 @@ namespace fennimore {
 void increase(const Key<int>& key, int amount = 1);
 void decrease(const Key<int>& key, int amount = 1);
 
+/// For a number that sizes, names or indexes something: a save can hold anything, and stays as it is.
+int readWithin(const Key<int>& key, int least, int most);
+
 struct CountOne {
     keys::PerStage<int> key;
     void operator()(int stage) const { increase(key(stage)); }

@@ -6,7 +6,7 @@
 namespace fennimore {
 
 int getTotalCarTrackOpenInStage(int stage) {
-    return store().get(keys::openLanes(stage));
+    return readWithin(keys::openLanes(stage), 0, kLaneCount);
 }
 
 void setTotalCarTrackOpenInStage(int stage) {

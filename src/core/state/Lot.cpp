@@ -5,7 +5,7 @@
 namespace fennimore {
 
 int getHowManyCarParkingBlocksOpened(int stage) {
-    return store().get(keys::openBlocks(stage));
+    return readWithin(keys::openBlocks(stage), 0, kMostBlocks);
 }
 
 void setHowManyCarParkingBlocksOpened(int stage) {
@@ -13,7 +13,7 @@ void setHowManyCarParkingBlocksOpened(int stage) {
 }
 
 int getCarNumberAtParkingBlock(int block, int stage) {
-    return store().get(keys::carInBlock(block, stage));
+    return readWithin(keys::carInBlock(block, stage), 0, kCarLevelCount);
 }
 
 void setCarNumberAtParkingBlock(int block, int level, int stage) {
@@ -41,7 +41,7 @@ void setSpeedOfBoxProgress(int seconds, int stage) {
 }
 
 int getStageCarOpenInBox(int stage) {
-    return store().get(keys::boxCarLevel(stage));
+    return readWithin(keys::boxCarLevel(stage), 1, kCarLevelCount);
 }
 
 void setStageCarOpenInBox(int stage) {

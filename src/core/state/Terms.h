@@ -12,9 +12,15 @@ using Coins = std::uint64_t;
 inline constexpr int kStageCount = 3;
 inline constexpr int kCarLevelCount = 50;
 inline constexpr int kParkingBlockCount = 12;
+/// The lot has room for more blocks than a game opens.
+inline constexpr int kMostBlocks = 15;
 inline constexpr int kLaneCount = 10;
 /// The track slot after the lanes.
 inline constexpr int kMoneyTruckSlot = 11;
+
+// Far beyond any game, and far from overflowing.
+inline constexpr int kHighestPlayerLevel = 1'000'000;
+inline constexpr int kHighestCarSpeed = 1000;
 
 /// The language id under which the texts appear as written.
 inline constexpr int kEnglish = 13;

@@ -80,7 +80,7 @@ void setLevelProgress(float delta, int stage) {
 }
 
 int getStageLevelNumber(int stage) {
-    return store().get(keys::playerLevel(stage));
+    return readWithin(keys::playerLevel(stage), 0, kHighestPlayerLevel);
 }
 
 void INCStageLevelNumber(int stage) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/state/Keys.h"
+#include "core/state/Counters.h"
 #include "core/state/Lanes.h"
 #include "engine/platform/Store.h"
 
@@ -31,10 +31,10 @@ Coins takeIdleEarnings(int stage) {
     if (!store().get(keys::wentToBackground)) return 0;
     store().save(keys::wentToBackground, false);
 
-    const LocalTime left{.month = store().get(keys::awayMonth),
-                         .day = store().get(keys::awayDay),
-                         .hour = store().get(keys::awayHour),
-                         .minute = store().get(keys::awayMinute)};
+    const LocalTime left{.month = readWithin(keys::awayMonth, 0, 12),
+                         .day = readWithin(keys::awayDay, 0, 31),
+                         .hour = readWithin(keys::awayHour, 0, 23),
+                         .minute = readWithin(keys::awayMinute, 0, 59)};
     return toCoins(getStageCarTotalEarningPerSecond(stage) * secondsAway(left, wallClock().now()));
 }
 

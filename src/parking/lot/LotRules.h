@@ -8,8 +8,6 @@ namespace fennimore {
 
 /// Where cars may rest.
 inline constexpr Rect kLotArea{.left = 85, .bottom = 336, .right = 560, .top = 825};
-/// The most blocks that the lot has a layout for.
-inline constexpr int kMostBlocks = 15;
 
 /// How close a dropped car or oil can must come to a car, and a car to the track's entrance.
 inline constexpr float kCarReach = 80;

@@ -92,7 +92,7 @@ int levelBarPercent(int level) {
 int advanceLevelWindow(int level, int stage) {
     const Key<int> start = keys::levelUpWindowStart(stage);
     if (store().get(start) == 0) store().save(start, 1);
-    const int shown = store().get(start);
+    const int shown = readWithin(start, 1, kHighestPlayerLevel);
     if (level % kLevelsOnBar == 0) store().save(start, level + 1);
     return shown;
 }

@@ -19,7 +19,7 @@ constexpr Vec2 kInset{-20, 0};
 
 CarList::CarList(int stage, OrderHandler handler)
     : ShopList(kCarLevelCount, kWindow.height + 8890, std::move(handler)), stage_(stage) {
-    const int invented = inventedLevels(stage);
+    const int invented = getHowManyCarsNumberOpenedInStage(stage);
     for (int level = 1; level <= kCarLevelCount; ++level) {
         addCar(level, level <= invented);
         addTerms(level, invented);

@@ -33,7 +33,7 @@ ParkingBlock::ParkingBlock(Node& deck, int stage, int number, Vec2 home)
     if (isFree()) {
         enter(State::Empty);
     } else {
-        showLevel(std::min(getCarNumberAtParkingBlock(number, stage), kCarLevelCount));
+        showLevel(getCarNumberAtParkingBlock(number, stage));
         enter(getCarParkingBlocksCarRunningOnWhichTrack(number, stage) >= 1 ? State::OnTrack : State::Parked);
     }
 }

@@ -7,7 +7,7 @@
 namespace fennimore {
 
 ParkingBlocks::ParkingBlocks(Node& deck, int stage) {
-    const int count = std::clamp(getHowManyCarParkingBlocksOpened(stage), 0, kMostBlocks);
+    const int count = getHowManyCarParkingBlocksOpened(stage);
     blocks_.reserve(count);
     for (int number = 1; number <= count; ++number)
         blocks_.emplace_back(deck, stage, number, firstHome(number, count));
