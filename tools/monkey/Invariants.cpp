@@ -8,7 +8,7 @@
 
 #include "core/Globals.h"
 #include "core/state/State.h"
-#include "monkey/Sight.h"
+#include "monkey/Glance.h"
 #include "parking/CarSprite.h"
 #include "parking/lot/Common_CarParkingView.h"
 #include "playarea/Car_PlayArea1.h"

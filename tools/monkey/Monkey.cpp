@@ -47,19 +47,19 @@ void Monkey::play(long inputs) {
 
 void Monkey::command(const std::string& line) {
     script_ += line + '\n';
-    sight_.reset();
+    glance_.reset();
     runCommand(game_, line);
     if (!complaint_.empty()) throw BrokenPromise("the game logged: " + complaint_);
     if (save_ != Save::Absurd) invariants_.check();
 }
 
-const Sight& Monkey::sight() {
-    if (sight_) return *sight_;
-    for (const std::string& screen : sight_.emplace().screens()) {
+const Glance& Monkey::glance() {
+    if (glance_) return *glance_;
+    for (const std::string& screen : glance_.emplace().screens()) {
         if (std::ranges::count(lastScreens_, screen) == 0) ++visits_[screen];
     }
-    lastScreens_ = sight_->screens();
-    return *sight_;
+    lastScreens_ = glance_->screens();
+    return *glance_;
 }
 
 Vec2 Monkey::anywhere() {
@@ -124,25 +124,25 @@ void Monkey::pause() {
 }
 
 void Monkey::tapSomething() {
-    const std::vector<Shown> buttons = sight().buttons();
+    const std::vector<Shown> buttons = glance().buttons();
     const bool careful = !buttons.empty() && dice_.oneIn(2);
-    const Vec2 point = dice_.oneIn(12) ? anywhere() : aimAtOneOf(careful ? buttons : sight().targets());
+    const Vec2 point = dice_.oneIn(12) ? anywhere() : aimAtOneOf(careful ? buttons : glance().targets());
     tap(point);
     while (dice_.oneIn(6)) tap(point);
 }
 
 bool Monkey::tapAny(std::string_view part) {
-    const std::vector<Shown> targets = sight().targets(part);
+    const std::vector<Shown> targets = glance().targets(part);
     if (!targets.empty()) tap(aimAtOneOf(targets));
     return !targets.empty();
 }
 
 void Monkey::dragSomething() {
-    const std::vector<Shown> cars = sight().cars();
-    if (cars.empty() || sight().showsPopup() || dice_.oneIn(6)) {
+    const std::vector<Shown> cars = glance().cars();
+    if (cars.empty() || glance().showsPopup() || dice_.oneIn(6)) {
         if (dice_.oneIn(2)) return tapSomething();
         // Scrolls a list, or takes the oil can to a car.
-        const Vec2 from = aimAtOneOf(sight().targets());
+        const Vec2 from = aimAtOneOf(glance().targets());
         return drag(from, dice_.oneIn(2) ? anywhere() : aimAtOneOf(cars));
     }
 
@@ -150,7 +150,7 @@ void Monkey::dragSomething() {
     const auto twin = std::ranges::find_if(
         cars, [&](const Shown& other) { return other.node != car.node && other.picture == car.picture; });
     if (twin != cars.end() && !dice_.oneIn(3)) return drag(car.centre(), twin->centre());
-    drag(car.centre(), dice_.oneIn(2) ? kTrackGate : aimAtOneOf(sight().targets()));
+    drag(car.centre(), dice_.oneIn(2) ? kTrackGate : aimAtOneOf(glance().targets()));
 }
 
 void Monkey::drag(Vec2 from, Vec2 to) {
@@ -168,7 +168,7 @@ void Monkey::drag(Vec2 from, Vec2 to) {
 // Left to chance alone, the monkey would spend its life in popups and never get far in the game.
 void Monkey::workTheLot() {
     for (int moves = dice_.between(10, 60); moves > 0; --moves) {
-        if (sight().showsPopup() || sight().cars().empty()) {
+        if (glance().showsPopup() || glance().cars().empty()) {
             stepTowards(kMapButton);
             continue;
         }
@@ -181,7 +181,7 @@ void Monkey::workTheLot() {
 
 void Monkey::visitTheTrack() {
     for (int moves = dice_.between(3, 12); moves > 0; --moves) {
-        if (sight().showsPopup() || !tapAny("Common_Booster")) stepTowards("GoToTrackButton");
+        if (glance().showsPopup() || !tapAny("Common_Booster")) stepTowards("GoToTrackButton");
         pause();
     }
 }
@@ -254,7 +254,7 @@ void Monkey::proveInputComesBack() {
     const Errand errand = dice_.pick(kErrands);
     bool wasClosed = false;
     for (int step = 0; step < kMostStepsToAButton; ++step) {
-        const bool isOpen = sight().shows(errand.popup);
+        const bool isOpen = glance().shows(errand.popup);
         if ((isOpen && wasClosed) || game_.engine().quitRequested()) return;
         wasClosed = !isOpen;
         stepTowards(errand.button);
@@ -263,7 +263,7 @@ void Monkey::proveInputComesBack() {
 }
 
 void Monkey::stepTowards(std::string_view button) {
-    if (sight().showsPopup()) {
+    if (glance().showsPopup()) {
         // Some popups have no close button, only answers.
         if (dice_.oneIn(4) || !tapAny("Close")) tapAny("");
     } else if (!runningPlayArea()) {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "monkey/Glance.h"
 #include "monkey/Invariants.h"
 #include "monkey/Saves.h"
-#include "monkey/Sight.h"
 
 namespace fennimore {
 
@@ -42,7 +42,7 @@ private:
     }
     void wait(double seconds) { command(fmt::format("wait {}", seconds)); }
     void tap(Vec2 point) { input("tap {:.0f} {:.0f}", point.x, point.y); }
-    const Sight& sight();
+    const Glance& glance();
     Vec2 anywhere();
     /// Each picture is as likely as any other, however many copies of it show.
     Vec2 aimAtOneOf(const std::vector<Shown>& targets);
@@ -74,7 +74,7 @@ private:
     Save save_;
     Dice dice_;
     Invariants invariants_;
-    std::optional<Sight> sight_;
+    std::optional<Glance> glance_;
     std::vector<std::string> lastScreens_;
     bool adIsUp_ = false;
 

@@ -1,4 +1,4 @@
-#include "monkey/Sight.h"
+#include "monkey/Glance.h"
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ Car_PlayArea1* runningPlayArea() {
     return dynamic_cast<Car_PlayArea1*>(scene->children().front().get());
 }
 
-Sight::Sight() {
+Glance::Glance() {
     std::vector<Shown> tree = screenTree();
     for (const Shown& shown : tree) {
         if (shown.className == "CarSprite" && shown.node->ancestor<Common_CarParkingView>())
@@ -51,18 +51,18 @@ Sight::Sight() {
     }
 }
 
-bool Sight::shows(std::string_view screen) const {
+bool Glance::shows(std::string_view screen) const {
     return std::ranges::count(screens_, screen) > 0;
 }
 
-std::vector<Shown> Sight::buttons() const {
+std::vector<Shown> Glance::buttons() const {
     std::vector<Shown> found;
     for (const std::string_view part : {"btn", "Btn", "utton"})
         std::ranges::move(targets(part), std::back_inserter(found));
     return found;
 }
 
-std::vector<Shown> Sight::targets(std::string_view part) const {
+std::vector<Shown> Glance::targets(std::string_view part) const {
     std::vector<Shown> found;
     std::ranges::copy_if(targets_, std::back_inserter(found), [part](const Shown& shown) {
         return shown.picture.find(part) != std::string::npos;

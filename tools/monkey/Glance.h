@@ -15,9 +15,9 @@ class Car_PlayArea1;
 Car_PlayArea1* runningPlayArea();
 
 /// One look at the screen, good until the next frame.
-class Sight {
+class Glance {
 public:
-    Sight();
+    Glance();
 
     /// The class names of the screens and popups that show.
     const std::vector<std::string>& screens() const { return screens_; }
