@@ -26,7 +26,7 @@ public:
 
     template <class T>
     T next() {
-        const T value = read<T>();
+        T value = read<T>();
         const int following = words_.peek();
         require(following == EOF || std::isspace(following), kMalformed);
         return value;

@@ -60,7 +60,7 @@ void takeTour(Driver& game, int language, const std::function<void(const std::st
         const Node& rows = list->inner();
         const float turns =
             std::ceil(std::max(rows.height() / list->height(), rows.width() / list->width())) - 1;
-        for (float page = 1; page <= turns; ++page) {
+        for (int page = 1; page <= turns; ++page) {
             list->jumpToShare(page / turns);
             game.frame();
             look(fmt::format("{}+{}", stop.name, page));

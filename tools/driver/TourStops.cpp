@@ -108,7 +108,7 @@ TourStop popup(std::string name, Place place, std::function<void(T&)> prepare = 
 }
 
 /// The popup of `stop` after a tap.
-TourStop tapped(std::string name, TourStop stop, Vec2 point, double seconds) {
+TourStop tapped(std::string name, const TourStop& stop, Vec2 point, double seconds) {
     return {std::move(name), [=](Driver& game) {
                 stop.bringUp(game);
                 game.tap(point);

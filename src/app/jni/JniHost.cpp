@@ -78,6 +78,7 @@ private:
 
     std::vector<jvalue> argumentsOf(const HostCall& call) {
         std::vector<jvalue> values;
+        values.reserve(call.arguments.size());
         for (const auto& argument : call.arguments) values.push_back(argumentValue(env_, argument));
         return values;
     }

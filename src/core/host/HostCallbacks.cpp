@@ -95,7 +95,7 @@ void HostCallbacks::getMoreAppBtnImgPath(const Texts& paths, const Texts& urls) 
 void HostCallbacks::getMoreAppExtras(const std::vector<int>& values) {
     logDebug("img Path");
     copyLogged(values, globals.MoreAppExtras, "MoreAppExtras");
-    if (values.size() > 0) globals.MoreInterstitialDisplayRate = values[0];
+    if (!values.empty()) globals.MoreInterstitialDisplayRate = values[0];
     if (values.size() > 1) globals.MoreInterstitialRefreshRate = values[1];
     if (values.size() > 2) globals.MoreBTNRefreshRate = values[2];
     logDebug("img Path 2");

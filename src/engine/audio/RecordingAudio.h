@@ -18,6 +18,7 @@ public:
     /// The looping effects that have not been stopped, oldest first.
     std::vector<std::string> looping() const {
         std::vector<std::string> names;
+        names.reserve(loops_.size());
         for (const auto& [id, name] : loops_) names.push_back(name);
         return names;
     }

@@ -49,8 +49,9 @@ void SceneManager::takeOver(std::unique_ptr<Scene> scene) {
         between->incoming_->setVisible(false);
         between->incoming_->enter();
         between->play();
+    } else {
+        retire(std::move(outgoing));
     }
-    retire(std::move(outgoing));
     running_->enter();
 }
 

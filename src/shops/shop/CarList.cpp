@@ -118,6 +118,7 @@ void CarList::refresh() {
 
 std::vector<int> CarList::levelsSoldForCoins() const {
     std::vector<int> levels;
+    levels.reserve(coinRows_.size());
     for (const CoinRow& row : coinRows_) levels.push_back(row.level);
     return levels;
 }
