@@ -16,7 +16,8 @@ constexpr double kMostSecondsForALevel = 6 * 60 * 60;
 
 /// A car so far behind the best earns less than it costs to fetch it back for its merge.
 constexpr int kLevelsWorthRacing = 6;
-constexpr size_t kBlocksKeptFree = 2;
+/// The box may fill two while the shop is being scrolled to its last rows.
+constexpr size_t kBlocksKeptFree = 3;
 
 /// Where a finger scrolls every list without pressing anything.
 constexpr Rect kListView{.left = 100, .bottom = 230, .right = 300, .top = 800};
