@@ -18,6 +18,8 @@ enum Attribute : GLuint { kPosition, kTexel, kColor };
 /// More would be faster, but each holds its pixels twice until it is uploaded.
 constexpr std::ptrdiff_t kDecodedAtOnce = 5;
 
+constexpr int kOwnMappingBytes = 1 << 20;
+
 /// As many as 16-bit indices can reach.
 constexpr int kQuadsPerCall = 65536 / 4;
 
@@ -95,6 +97,9 @@ void enable(GLenum feature, bool on) {
 }  // namespace
 
 Renderer::Renderer() : plainProgram_(buildProgram(kPlainShader)), maskProgram_(buildProgram(kMaskShader)) {
+    // Left to adapt, the allocator keeps the freed pixels of decoded sheets, some 80 MB, for good.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     std::vector<GLushort> indices;
@@ -127,8 +132,6 @@ void Renderer::continuePreparing() {
     if (ready == last) return;
     (*ready)->bind();
     preparing_.erase(ready);
-    // The allocator would otherwise sit on the decoders' buffers, some 60 MB, for good.
-    if (preparing_.empty()) malloc_trim(0);
 }
 
 void Renderer::draw(const DrawList& list, int width, int height) {
