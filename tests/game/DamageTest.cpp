@@ -107,9 +107,10 @@ TEST_F(Damage, NonsenseInAFileStopsTheLaunchOrIsPlayedThrough) {
 TEST_F(Damage, AbsurdSavedNumbersAreReadWithinBoundsAndLeftAsTheyAre) {
     toTitle();
     constexpr int kMost = std::numeric_limits<int>::max();
-    const std::array absurd{keys::inventedCars(1), keys::openBlocks(1),   keys::carInBlock(1, 1),
-                            keys::boxCarLevel(1),  keys::openLanes(1),    keys::playerLevel(1),
-                            keys::carSpeed(50, 1), keys::currentTrack(1), keys::awayDay};
+    const std::array absurd{keys::inventedCars(1),   keys::openBlocks(1),   keys::carInBlock(1, 1),
+                            keys::boxCarLevel(1),    keys::openLanes(1),    keys::playerLevel(1),
+                            keys::carSpeed(50, 1),   keys::currentTrack(1), keys::awayDay,
+                            keys::lanePosition(1, 1)};
     for (const int value : {kMost, -kMost - 1}) {
         restart();
         for (const Key<int>& key : absurd) store().save(key, value);
@@ -121,6 +122,7 @@ TEST_F(Damage, AbsurdSavedNumbersAreReadWithinBoundsAndLeftAsTheyAre) {
         store().save(keys::wentToBackground, true);
         playAWhile();
         EXPECT_EQ(shows("Stage1_TopCar50.png"), value > 0);
+        EXPECT_GE(getControlPointOfCarRunning(1, 1), 0);
         for (const Key<int>& key : absurd) EXPECT_EQ(store().get(key), value) << key.name();
     }
 }

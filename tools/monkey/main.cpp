@@ -9,12 +9,14 @@
 #include "monkey/Monkey.h"
 
 // A sanitizer's report then ends in a signal, like every other crash.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
     return "abort_on_error=1";
 }
 extern "C" [[gnu::visibility("default")]] const char* __ubsan_default_options() {
     return "abort_on_error=1:print_stacktrace=1";
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace fennimore {
 namespace {

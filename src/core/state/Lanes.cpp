@@ -1,5 +1,7 @@
 #include "core/state/Lanes.h"
 
+#include <algorithm>
+
 #include "core/Globals.h"
 #include "core/state/Counters.h"
 
@@ -31,7 +33,7 @@ void setDefTotalRunningCarInStage(int stage) {
 }
 
 int getControlPointOfCarRunning(int lane, int stage) {
-    return store().get(keys::lanePosition(lane, stage));
+    return std::max(store().get(keys::lanePosition(lane, stage)), 0);
 }
 
 void setControlPointOfCarRunning(int lane, int pathIndex, int stage) {
