@@ -6,6 +6,7 @@ from props import crowd, house, put, rect, several, sprinkle, stroke, svg, windo
 
 # Taller than the screen: some popups lower it, and it must still reach up to the HUD's bar.
 WIDTH, HEIGHT = 640, 1208
+KERB = 1050
 
 
 def backdrop(top, middle, horizon, skyline):
@@ -34,9 +35,16 @@ def towers(seed, lowest, highest, color, light):
     return "".join(row)
 
 
+def street():
+    """Its kerb runs where the shops' lists end, which gives them an edge to scroll behind."""
+    return (rect(0, KERB, WIDTH, HEIGHT, "#272c5c") + rect(0, KERB, WIDTH, 16, "#5563b4") + rect(0, KERB, WIDTH, 4, "#9aabff")
+            + rect(0, KERB + 16, WIDTH, 6, "#14183a")
+            + "".join(rect(x, KERB + 70, 64, 8, "#8f9ad0", 4) for x in range(-32, WIDTH, 107)))
+
+
 def night_city():
     return backdrop("#10143a", "#1d2562", "#4a3c98", towers(4, 960, 660, "#252468", .12) + towers(7, 1060, 830, "#1b2058", .2)
-                    + towers(9, 1150, 990, "#121642", .34))
+                    + towers(9, 1040, 920, "#121642", .26) + street())
 
 
 def racing_arena():
