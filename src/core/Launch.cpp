@@ -6,7 +6,7 @@
 #include "core/host/AdsSettings.h"
 #include "core/host/GoogleAnalytics.h"
 #include "core/host/demoClass.h"
-#include "core/screen/Flights.h"
+#include "core/screen/effects/Flights.h"
 #include "core/state/State.h"
 #include "engine/assets/Files.h"
 #include "engine/assets/TextureCache.h"

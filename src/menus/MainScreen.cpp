@@ -4,9 +4,9 @@
 
 #include "core/Settings.h"
 #include "core/host/demoClass.h"
-#include "core/screen/Particles.h"
 #include "core/screen/Toolkit.h"
-#include "core/screen/TransitionRoundFade.h"
+#include "core/screen/effects/Particles.h"
+#include "core/screen/effects/TransitionRoundFade.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Shell.h"

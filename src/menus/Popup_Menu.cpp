@@ -19,9 +19,9 @@ struct Entry {
 
 /// In the order of the tiles' pictures.
 constexpr std::array kEntries{
-    Entry{"Carpedia", {176, 764}, [](Node& menu) { open<CarPedia_Popup>(menu, 100, kModalPopupTag); }},
+    Entry{"Carpedia", {176, 764}, [](Node& menu) { open<CarPedia_Popup>(menu, 100, ModalPopupTag); }},
     Entry{"Status", {476, 764}, [](Node& menu) { open<Popup_Stats>(menu, 0, StatsPopupTag)->ShowPopup(); }},
-    Entry{"Achievement", {176, 498}, [](Node& menu) { open<AchivementPopup>(menu, 100, kModalPopupTag); }},
+    Entry{"Achievement", {176, 498}, [](Node& menu) { open<AchivementPopup>(menu, 100, ModalPopupTag); }},
     Entry{"Rate Us", {476, 498}, [](Node&) { shell().openUrl(settings().urls.storePage); }},
     Entry{"Setting",
           {325, 232},

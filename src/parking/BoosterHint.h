@@ -2,7 +2,7 @@
 // up the game as a lesson does, until a booster is used.
 #pragma once
 
-#include "core/screen/HintAnimation.h"
+#include "core/screen/widgets/HintAnimation.h"
 #include "engine/platform/Key.h"
 #include "parking/StageScreen.h"
 

@@ -1,8 +1,8 @@
 #include "playarea/Car_PlayArea1.h"
 
 #include "core/screen/CarPictures.h"
-#include "core/screen/HintAnimation.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/widgets/HintAnimation.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/scene/SceneManager.h"
 #include "parking/hud/CommonPlayArea_ScorePanel.h"

@@ -1,7 +1,7 @@
 #include "playarea/Till.h"
 
-#include "core/screen/Particles.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/Particles.h"
 #include "parking/hud/CommonPlayArea_ScorePanel.h"
 #include "parking/lot/Common_CarParkingView.h"
 #include "playarea/Payouts.h"
@@ -54,7 +54,7 @@ void Till::creditInInstalments(Coins amount, float interval, const std::function
 
 void Till::flyCoinOverLot(float seconds) {
     const Common_CarParkingView& lot = screen_.parkingView();
-    if (lot.isOpen() && !lot.childByTag(kModalPopupTag))
+    if (lot.isOpen() && !lot.childByTag(ModalPopupTag))
         coinAddEffect(globals.Point_PositonMap, seconds, kOverLotZ);
 }
 

@@ -96,7 +96,7 @@ void TrackBoosters::start(const Entry& entry) {
     entry.button.start(endOf(booster));
     if (booster == Booster::Rainbow) lanes_.showEarnings();
     if (booster == Booster::MoneyTruck) truck_.start();
-    open<PowerupIndicator>(screen_.layer(), kBannerZ, kModalPopupTag)->PowerAction(entry.kind.banner);
+    open<PowerupIndicator>(screen_.layer(), kBannerZ, ModalPopupTag)->PowerAction(entry.kind.banner);
     endBoosterHint(screen_, hint_);
 }
 

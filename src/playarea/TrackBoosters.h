@@ -2,8 +2,8 @@
 // and their end set off.
 #pragma once
 
-#include "playarea/Lanes.h"
-#include "playarea/MoneyTruck.h"
+#include "playarea/traffic/Lanes.h"
+#include "playarea/traffic/MoneyTruck.h"
 
 namespace fennimore {
 

@@ -1,7 +1,7 @@
 #include "rewards/AchivementPopup.h"
 
-#include "core/screen/Flights.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/Flights.h"
 
 namespace fennimore {
 

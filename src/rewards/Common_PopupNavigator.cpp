@@ -1,7 +1,7 @@
 #include "rewards/Common_PopupNavigator.h"
 
-#include "core/screen/HintAnimation.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/widgets/HintAnimation.h"
 #include "rewards/AchivementPopup.h"
 #include "rewards/DailyChallange.h"
 #include "rewards/Jackpot_Popup.h"
@@ -19,7 +19,7 @@ struct Tab {
 
 template <class Page>
 void openPage(Node& holder) {
-    open<Page>(holder, 100, kModalPopupTag);
+    open<Page>(holder, 100, ModalPopupTag);
 }
 
 constexpr std::array<Tab, 4> kTabTable{{

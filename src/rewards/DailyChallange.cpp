@@ -1,7 +1,7 @@
 #include "rewards/DailyChallange.h"
 
-#include "core/screen/Flights.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/Flights.h"
 #include "engine/platform/Log.h"
 
 namespace fennimore {

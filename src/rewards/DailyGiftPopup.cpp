@@ -1,9 +1,9 @@
 #include "rewards/DailyGiftPopup.h"
 
 #include "core/host/demoClass.h"
-#include "core/screen/Flights.h"
-#include "core/screen/GiftBox.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/Flights.h"
+#include "core/screen/widgets/GiftBox.h"
 
 namespace fennimore {
 namespace {

@@ -2,7 +2,7 @@
 // closing it unclaimed forfeits the gift.
 #pragma once
 
-#include "core/screen/PagePopup.h"
+#include "core/screen/widgets/PagePopup.h"
 #include "rewards/DailyGifts.h"
 
 namespace fennimore {

@@ -1,7 +1,7 @@
 #include "rewards/HubPage.h"
 
-#include "core/screen/HintAnimation.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/widgets/HintAnimation.h"
 
 namespace fennimore {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <initializer_list>
 
-#include "core/screen/PagePopup.h"
-#include "core/screen/RowList.h"
+#include "core/screen/widgets/PagePopup.h"
+#include "core/screen/widgets/RowList.h"
 #include "rewards/Common_PopupNavigator.h"
 
 namespace fennimore {

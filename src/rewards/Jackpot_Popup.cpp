@@ -1,10 +1,10 @@
 #include "rewards/Jackpot_Popup.h"
 
 #include "core/host/demoClass.h"
-#include "core/screen/Flights.h"
-#include "core/screen/HintAnimation.h"
-#include "core/screen/Particles.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/Flights.h"
+#include "core/screen/effects/Particles.h"
+#include "core/screen/widgets/HintAnimation.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "rewards/Reel.h"

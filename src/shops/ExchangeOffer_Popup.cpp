@@ -2,9 +2,9 @@
 
 #include "core/host/demoClass.h"
 #include "core/screen/CarPictures.h"
-#include "core/screen/Flights.h"
-#include "core/screen/PopupFrame.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/Flights.h"
+#include "core/screen/widgets/PopupFrame.h"
 #include "shops/Insufficient_Popup.h"
 #include "shops/Purchases.h"
 #include "shops/Rules.h"

@@ -1,8 +1,8 @@
 #include "shops/Insufficient_Popup.h"
 
-#include "core/screen/NoticeCard.h"
-#include "core/screen/TitleBox.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/widgets/NoticeCard.h"
+#include "core/screen/widgets/TitleBox.h"
 #include "engine/platform/Log.h"
 #include "shops/PurchaseStore.h"
 
@@ -83,7 +83,7 @@ void Insufficient_Popup::openStore() {
     logDebug("rrrr===>2 {}", kind_);
     // The store sells no coins.
     if (kind_ != kDiamond && kind_ != kEnergy) return;
-    open<PurchaseStore>(*parent(), 10000, kModalPopupTag)
+    open<PurchaseStore>(*parent(), 10000, ModalPopupTag)
         ->setValue(kind_ == kDiamond ? PurchaseStore::kDiamondPage : PurchaseStore::kEnergyPage);
 }
 

@@ -1,7 +1,7 @@
 // Asks whether to watch a video for free diamonds. The store grants them, and then takes this popup away.
 #pragma once
 
-#include "core/screen/PopupFrame.h"
+#include "core/screen/widgets/PopupFrame.h"
 
 namespace fennimore {
 

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/Text.h"
-#include "core/screen/Flights.h"
+#include "core/screen/effects/Flights.h"
 #include "core/state/Amounts.h"
 #include "engine/platform/Shell.h"
 

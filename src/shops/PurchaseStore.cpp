@@ -1,9 +1,9 @@
 #include "shops/PurchaseStore.h"
 
-#include "core/screen/Flights.h"
-#include "core/screen/RowList.h"
-#include "core/screen/TitleBox.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/Flights.h"
+#include "core/screen/widgets/RowList.h"
+#include "core/screen/widgets/TitleBox.h"
 #include "shops/Popup_FreeDiamond.h"
 #include "shops/Prizes.h"
 

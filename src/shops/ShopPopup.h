@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "core/screen/PagePopup.h"
+#include "core/screen/widgets/PagePopup.h"
 #include "shops/shop/CarDelivery.h"
 #include "shops/shop/ShopList.h"
 #include "shops/shop/ShopTutorial.h"

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "core/SplashScreen.h"
-#include "core/screen/Flights.h"
+#include "core/screen/effects/Flights.h"
 #include "engine/assets/Files.h"
 #include "engine/platform/SaveFile.h"
 #include "support/GameTest.h"

@@ -1,9 +1,9 @@
 // What all screens share: the base class, the factories, the effects and the flights.
-#include "core/screen/CustomActions.h"
-#include "core/screen/Flights.h"
-#include "core/screen/HintAnimation.h"
 #include "core/screen/Toolkit.h"
-#include "core/screen/TransitionRoundFade.h"
+#include "core/screen/effects/CustomActions.h"
+#include "core/screen/effects/Flights.h"
+#include "core/screen/effects/TransitionRoundFade.h"
+#include "core/screen/widgets/HintAnimation.h"
 #include "support/GameTest.h"
 
 namespace fennimore {

@@ -1,4 +1,4 @@
-#include "core/screen/LoadingOverlay.h"
+#include "core/screen/widgets/LoadingOverlay.h"
 #include "engine/scene/Sprite.h"
 #include "menus/spare/GotItButtonClass.h"
 #include "menus/spare/LoadingScreen.h"

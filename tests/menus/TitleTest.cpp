@@ -1,5 +1,5 @@
 #include "core/Settings.h"
-#include "core/screen/TransitionRoundFade.h"
+#include "core/screen/effects/TransitionRoundFade.h"
 #include "support/GameTest.h"
 
 namespace fennimore {

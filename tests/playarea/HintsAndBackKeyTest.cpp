@@ -85,7 +85,7 @@ TEST_F(BackKeyTest, WaitsForPopupsButNotForABanner) {
         ASSERT_TRUE(find<Car_PlayArea1>());
         popup->removeFromParent();
     }
-    open<PowerupIndicator>(area(), 1000, kModalPopupTag)->PowerAction(Banner::Speed2X);
+    open<PowerupIndicator>(area(), 1000, ModalPopupTag)->PowerAction(Banner::Speed2X);
     game().back();
     EXPECT_FALSE(find<Car_PlayArea1>());
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "playarea/Payouts.h"
-#include "playarea/Steering.h"
-#include "playarea/TrackPath.h"
+#include "playarea/traffic/Steering.h"
+#include "playarea/traffic/TrackPath.h"
 
 namespace fennimore {
 namespace {

@@ -26,7 +26,7 @@ protected:
         setDEfCoin(0, 1);
     }
 
-    static void openGift() { open<DailyGiftPopup>(holder(), 1000000, kModalPopupTag); }
+    static void openGift() { open<DailyGiftPopup>(holder(), 1000000, ModalPopupTag); }
 };
 
 TEST_F(DailyGiftTest, FiveDaysPayTheirGiftsAndTheSixthStartsOver) {

@@ -22,7 +22,7 @@ protected:
     void tapTab(HubTab tab) { tap(Common_PopupNavigator::hintPointOf(tab)); }
 
     void openHub(HubTab tab = HubTab::Achievements) {
-        open<AchivementPopup>(holder(), 100, kModalPopupTag);
+        open<AchivementPopup>(holder(), 100, ModalPopupTag);
         tapTab(tab);
         wait(0.6);
     }

@@ -22,7 +22,7 @@ TEST_F(TabBarTest, EachTabReplacesThePageOnTheSameHolderAfterHalfASecond) {
         EXPECT_FALSE(shows(page));
         wait(0.15);
         ASSERT_EQ(holder().children().size(), 1u);
-        EXPECT_EQ(shown(page).node, holder().childByTag(kModalPopupTag));
+        EXPECT_EQ(shown(page).node, holder().childByTag(ModalPopupTag));
         EXPECT_EQ(shown(button).node->color(), (Color{180, 180, 180}));
     }
 }

@@ -191,7 +191,7 @@ TEST_F(Shop, TheTutorialLeadsThroughTheThreeTabs) {
     setDEfGrocery(100);
     goToLesson(lesson::kShop);
     globals.IsWalkThroughHint = true;
-    open<ShopPopup>(dynamic_cast<Node&>(lot()), 10000, kModalPopupTag);
+    open<ShopPopup>(dynamic_cast<Node&>(lot()), 10000, ModalPopupTag);
     wait(1);
     closePage();
     openTab("Track");

@@ -110,7 +110,7 @@ void startTrackBoosters(Driver& game) {
 void spinJackpot(Driver& game) {
     globals.PopupCurrentNavigation = 2;
     store().save(keys::jackpotReward, true);
-    open<Jackpot_Popup>(hud(), 100, kModalPopupTag);
+    open<Jackpot_Popup>(hud(), 100, ModalPopupTag);
     game.wait(2);
     game.tap(placeOf("JackPot_Machine_PressButton.png"));
 }
@@ -124,7 +124,7 @@ constexpr std::array kScenarios{
     Scenario{"lot: 12 cars, magnet, oil", startLotBoosters},
     Scenario{"track: 10 cars, 3 boosters", startTrackBoosters},
     Scenario{"shop", [](Driver& game) { game.tap(placeOf("CommonScore_Panel_CarPlus.png")); }},
-    Scenario{"achievements", [](Driver&) { open<AchivementPopup>(hud(), 100, kModalPopupTag); }},
+    Scenario{"achievements", [](Driver&) { open<AchivementPopup>(hud(), 100, ModalPopupTag); }},
     Scenario{"jackpot, spinning", spinJackpot},
 };
 

@@ -1,6 +1,6 @@
 #include "core/SplashScreen.h"
-#include "core/screen/LoadingOverlay.h"
-#include "core/screen/Notices.h"
+#include "core/screen/effects/Notices.h"
+#include "core/screen/widgets/LoadingOverlay.h"
 #include "core/state/State.h"
 #include "driver/Driver.h"
 #include "driver/Tour.h"
@@ -76,7 +76,7 @@ Car_PlayArea1& track(Driver& game, int stage = 1) {
 struct Place {
     Node& (*host)(Driver&, int stage);
     int zOrder = 1'000'000;
-    int tag = kModalPopupTag;
+    int tag = ModalPopupTag;
 
     template <class T>
     T& open(Driver& game, int stage = 1) const {

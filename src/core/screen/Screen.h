@@ -1,7 +1,7 @@
 // What every screen and popup does alike. A screen's own file holds its layout and its rules:
 //
 //     class ShopPopup : public ScreenOf<ShopPopup> { ... bool init() override; ... };
-//     open<ShopPopup>(lot, 10000, kModalPopupTag);
+//     open<ShopPopup>(lot, 10000, ModalPopupTag);
 #pragma once
 
 #include <optional>
@@ -21,7 +21,7 @@ inline constexpr int kDimmed = 150;
 inline constexpr int kHudTag = 1010;
 inline constexpr int kParkingLotTag = 1616;
 inline constexpr int HudPopupTag = 1111;
-inline constexpr int kModalPopupTag = 2222;
+inline constexpr int ModalPopupTag = 2222;
 inline constexpr int kGiftShopTag = 2223;
 inline constexpr int kStoreTag = 5555;
 

@@ -5,10 +5,10 @@
 
 #include "core/Globals.h"
 #include "core/Text.h"
-#include "core/screen/Effects.h"
 #include "core/screen/Factories.h"
 #include "core/screen/Hosts.h"
 #include "core/screen/Screen.h"
-#include "core/screen/Sounds.h"
+#include "core/screen/effects/Effects.h"
+#include "core/screen/effects/Sounds.h"
 #include "core/state/State.h"
 #include "engine/actions/Actions.h"

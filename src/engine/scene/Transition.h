@@ -10,8 +10,15 @@ namespace fennimore {
 
 class Transition : public Scene {
 public:
-    Transition(float seconds, std::unique_ptr<Scene> incoming)
-        : seconds_(seconds), incoming_(std::move(incoming)) {}
+    Transition(float seconds, std::unique_ptr<Scene> incoming) {
+        initWithDuration(seconds, std::move(incoming));
+    }
+
+    /// Only before it runs.
+    void initWithDuration(float seconds, std::unique_ptr<Scene> incoming) {
+        seconds_ = seconds;
+        incoming_ = std::move(incoming);
+    }
 
 protected:
     /// Starts the show; its actions call `swapScenes` and then `finish`.
@@ -25,7 +32,7 @@ protected:
 private:
     friend class SceneManager;
 
-    float seconds_;
+    float seconds_ = 0;
     std::unique_ptr<Scene> incoming_;
     std::unique_ptr<Scene> outgoing_;
     std::optional<InputLock> lock_;

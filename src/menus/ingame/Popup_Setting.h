@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/screen/PopupFrame.h"
+#include "core/screen/widgets/PopupFrame.h"
 #include "menus/ingame/GamesServiceListener.h"
 
 namespace fennimore {

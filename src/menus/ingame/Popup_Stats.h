@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/screen/PopupFrame.h"
+#include "core/screen/widgets/PopupFrame.h"
 
 namespace fennimore {
 

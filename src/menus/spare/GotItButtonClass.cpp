@@ -1,7 +1,7 @@
 #include "menus/spare/GotItButtonClass.h"
 
-#include "core/screen/TitleBox.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/widgets/TitleBox.h"
 
 namespace fennimore {
 

@@ -1,8 +1,8 @@
 #include "menus/spare/LoadingScreen.h"
 
 #include "core/host/demoClass.h"
-#include "core/screen/LoadingOverlay.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/widgets/LoadingOverlay.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/scene/SceneManager.h"
 

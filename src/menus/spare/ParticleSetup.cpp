@@ -1,6 +1,6 @@
 #include "menus/spare/ParticleSetup.h"
 
-#include "core/screen/Particles.h"
+#include "core/screen/effects/Particles.h"
 #include "engine/audio/Audio.h"
 
 namespace fennimore {

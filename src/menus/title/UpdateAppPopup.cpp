@@ -1,8 +1,8 @@
 #include "menus/title/UpdateAppPopup.h"
 
 #include "core/Settings.h"
-#include "core/screen/CustomActions.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/CustomActions.h"
 #include "engine/platform/Shell.h"
 
 namespace fennimore {

@@ -32,7 +32,7 @@ bool CommonPlayArea_ScorePanel::init() {
         mechanic_->setOpacity(0);
         bar_->setButtonOpacity(kDimmed);
     }
-    if (std::exchange(globals.isRewardAvailable, false)) open<DailyGiftPopup>(*this, 1000000, kModalPopupTag);
+    if (std::exchange(globals.isRewardAvailable, false)) open<DailyGiftPopup>(*this, 1000000, ModalPopupTag);
 
     // Both need the lot, which is built after the HUD. On a scene of its own it stands still.
     if (!playArea_) {
@@ -87,12 +87,12 @@ void CommonPlayArea_ScorePanel::update(float) {
 }
 
 bool CommonPlayArea_ScorePanel::isShopOpen() const {
-    return lot().childByTag(kModalPopupTag) || playArea_->layer().childByTag(kGiftShopTag);
+    return lot().childByTag(ModalPopupTag) || playArea_->layer().childByTag(kGiftShopTag);
 }
 
 bool CommonPlayArea_ScorePanel::isPopupOpen() const {
-    return childByTag(HudPopupTag) || childByTag(kModalPopupTag) ||
-           playArea_->layer().childByTag(kModalPopupTag) || isShopOpen();
+    return childByTag(HudPopupTag) || childByTag(ModalPopupTag) ||
+           playArea_->layer().childByTag(ModalPopupTag) || isShopOpen();
 }
 
 bool CommonPlayArea_ScorePanel::followPopups() {

@@ -2,9 +2,9 @@
 // it pays the idle earnings, raises the level, and opens the store, the menu and the rewards hub.
 #pragma once
 
-#include "core/screen/HintAnimation.h"
 #include "core/screen/Hosts.h"
 #include "core/screen/Screen.h"
+#include "core/screen/widgets/HintAnimation.h"
 #include "core/state/Terms.h"
 #include "parking/hud/CarSound.h"
 

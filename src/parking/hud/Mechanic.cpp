@@ -1,7 +1,7 @@
 #include "parking/hud/Mechanic.h"
 
-#include "core/screen/Skeletons.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/Skeletons.h"
 
 namespace fennimore {
 namespace {

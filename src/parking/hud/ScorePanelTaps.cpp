@@ -1,7 +1,7 @@
 // What the buttons of the HUD do.
 #include "core/host/demoClass.h"
 #include "core/screen/Toolkit.h"
-#include "core/screen/TransitionRoundFade.h"
+#include "core/screen/effects/TransitionRoundFade.h"
 #include "engine/scene/SceneManager.h"
 #include "menus/Popup_Menu.h"
 #include "parking/StageScreen.h"
@@ -85,7 +85,7 @@ void CommonPlayArea_ScorePanel::tapCharacter() {
     hint_->HideHint();
     TapSound();
     TouchMethod(0.5f);
-    mechanic_->answerTap([this] { open<AchivementPopup>(*this, 100, kModalPopupTag); });
+    mechanic_->answerTap([this] { open<AchivementPopup>(*this, 100, ModalPopupTag); });
 }
 
 void CommonPlayArea_ScorePanel::tapStore(Node& box, int department) {

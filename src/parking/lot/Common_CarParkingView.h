@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "core/screen/HintAnimation.h"
 #include "core/screen/Hosts.h"
 #include "core/screen/Screen.h"
+#include "core/screen/widgets/HintAnimation.h"
 
 namespace fennimore {
 

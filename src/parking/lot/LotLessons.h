@@ -2,8 +2,8 @@
 // lesson waits for, the next one begins. Also the hints at a booster that is new to the player.
 #pragma once
 
-#include "core/screen/HintAnimation.h"
 #include "core/screen/Screen.h"
+#include "core/screen/widgets/HintAnimation.h"
 #include "parking/lot/cars/ParkingBlocks.h"
 
 namespace fennimore {

@@ -1,7 +1,7 @@
 // The hand that, after a while without play, shows that a car can be dragged onto the track.
 #pragma once
 
-#include "core/screen/HintAnimation.h"
+#include "core/screen/widgets/HintAnimation.h"
 #include "parking/lot/cars/ParkingBlocks.h"
 
 namespace fennimore {

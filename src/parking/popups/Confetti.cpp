@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "core/screen/Particles.h"
+#include "core/screen/effects/Particles.h"
 
 namespace fennimore {
 

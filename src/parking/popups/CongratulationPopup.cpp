@@ -1,7 +1,7 @@
 #include "parking/popups/CongratulationPopup.h"
 
-#include "core/screen/NoticeCard.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/widgets/NoticeCard.h"
 
 namespace fennimore {
 

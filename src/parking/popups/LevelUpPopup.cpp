@@ -1,7 +1,7 @@
 #include "parking/popups/LevelUpPopup.h"
 
-#include "core/screen/Particles.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/Particles.h"
 #include "parking/StageScreen.h"
 #include "parking/lot/Common_CarParkingView.h"
 #include "parking/popups/Confetti.h"

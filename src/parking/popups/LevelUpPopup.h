@@ -1,7 +1,7 @@
 // Celebrates a new player level. Its rewards are credited as it opens; closing it credits nothing.
 #pragma once
 
-#include "core/screen/PagePopup.h"
+#include "core/screen/widgets/PagePopup.h"
 
 namespace fennimore {
 

@@ -1,8 +1,8 @@
 #include "parking/popups/PopupCarRobotNonStop.h"
 
 #include "core/host/demoClass.h"
-#include "core/screen/Flights.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/Flights.h"
 #include "parking/popups/CongratulationPopup.h"
 
 namespace fennimore {
@@ -85,7 +85,7 @@ void PopupCarRobotNonStop::HidePopup() {
 }
 
 void PopupCarRobotNonStop::onHidden() {
-    open<CongratulationPopup>(*parent(), 10000, kModalPopupTag)->setRevenue(amount_);
+    open<CongratulationPopup>(*parent(), 10000, ModalPopupTag)->setRevenue(amount_);
 }
 
 }  // namespace fennimore

@@ -2,7 +2,7 @@
 // the amount.
 #pragma once
 
-#include "core/screen/PopupFrame.h"
+#include "core/screen/widgets/PopupFrame.h"
 #include "core/state/Iou.h"
 
 namespace fennimore {

@@ -1,7 +1,7 @@
 #include "parking/popups/PowerupIndicator.h"
 
-#include "core/screen/Particles.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/Particles.h"
 
 namespace fennimore {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/host/demoClass.h"
 #include "core/screen/CarPictures.h"
-#include "core/screen/TitleBox.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/widgets/TitleBox.h"
 #include "parking/MergeFlash.h"
 #include "parking/popups/Confetti.h"
 #include "parking/popups/Invention.h"

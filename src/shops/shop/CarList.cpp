@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/screen/CarPictures.h"
-#include "core/screen/Flights.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/Flights.h"
 #include "engine/platform/Random.h"
 #include "shops/Purchases.h"
 #include "shops/Rules.h"

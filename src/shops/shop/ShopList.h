@@ -1,7 +1,7 @@
 // What the shop's three lists have in common: their place, and buttons that hand in orders.
 #pragma once
 
-#include "core/screen/RowList.h"
+#include "core/screen/widgets/RowList.h"
 #include "engine/ui/Button.h"
 
 namespace fennimore {

@@ -37,7 +37,7 @@ TEST_F(HudTest, EachButtonOpensItsScreenOnceAndTheHudStepsBack) {
     } cases[] = {{kMenu, "Popup_Menu", HudPopupTag},
                  {kEnergyBox, "PurchaseStore", kStoreTag},
                  {kDiamondBox, "PurchaseStore", kStoreTag},
-                 {kMechanic, "AchivementPopup", kModalPopupTag}};
+                 {kMechanic, "AchivementPopup", ModalPopupTag}};
     toPlayArea();
     for (const auto& [button, screen, tag] : cases) {
         SCOPED_TRACE(screen);
@@ -68,9 +68,9 @@ TEST_F(HudTest, IgnoresTapsUnderAnInterstitial) {
 TEST_F(HudTest, OpensTheDailyGiftOnlyOnce) {
     globals.isRewardAvailable = true;
     toPlayArea();
-    EXPECT_NE(hud().childByTag(kModalPopupTag), nullptr);
+    EXPECT_NE(hud().childByTag(ModalPopupTag), nullptr);
     toPlayArea();
-    EXPECT_EQ(hud().childByTag(kModalPopupTag), nullptr);
+    EXPECT_EQ(hud().childByTag(ModalPopupTag), nullptr);
 }
 
 TEST_F(HudTest, TheMapButtonCountsTheCarsAndLeadsBackToTheLot) {

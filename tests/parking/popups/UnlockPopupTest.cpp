@@ -9,7 +9,7 @@ namespace {
 class UnlockPopupTest : public HudTest {
 protected:
     static void unlock(int level) {
-        open<UnlockPopup>(*hud().parent(), 1000000, kModalPopupTag)->createCarUnlockPopup(level);
+        open<UnlockPopup>(*hud().parent(), 1000000, ModalPopupTag)->createCarUnlockPopup(level);
     }
 };
 

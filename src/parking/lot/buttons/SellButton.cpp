@@ -1,8 +1,8 @@
 #include "parking/lot/buttons/SellButton.h"
 
-#include "core/screen/Flights.h"
-#include "core/screen/Particles.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/Flights.h"
+#include "core/screen/effects/Particles.h"
 #include "parking/lot/LotOrder.h"
 #include "parking/lot/LotRules.h"
 

@@ -31,7 +31,7 @@ void ShopButton::openShop() {
     TapSound();
     lot_.Touch_Method(0.5f);
     TapEffect(button_);
-    button_->run(after(0, [this] { open<ShopPopup>(lot_, lot_order::kShop, kModalPopupTag); }));
+    button_->run(after(0, [this] { open<ShopPopup>(lot_, lot_order::kShop, ModalPopupTag); }));
 }
 
 double ShopButton::boxCarPrice() const {

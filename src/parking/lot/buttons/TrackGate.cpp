@@ -1,7 +1,7 @@
 #include "parking/lot/buttons/TrackGate.h"
 
-#include "core/screen/Particles.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/Particles.h"
 #include "parking/StageScreen.h"
 #include "parking/lot/LotOrder.h"
 #include "parking/lot/TrackReminder.h"

@@ -1,7 +1,7 @@
 #include "parking/lot/cars/CarMerge.h"
 
-#include "core/screen/Flights.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/Flights.h"
 #include "engine/platform/Random.h"
 #include "parking/MergeFlash.h"
 #include "parking/lot/LotLessons.h"
@@ -62,7 +62,7 @@ void CarMerge::mergerCarEffect(ParkingBlock& target, ParkingBlock& other, float 
 
 bool CarMerge::isPopupOpen() const {
     const Node* hud = lot_.parent()->childByTag(kHudTag);
-    return lot_.childByTag(kModalPopupTag) || (hud && hud->childByTag(kModalPopupTag));
+    return lot_.childByTag(ModalPopupTag) || (hud && hud->childByTag(ModalPopupTag));
 }
 
 void CarMerge::countAndCheer(int level) {
@@ -77,7 +77,7 @@ void CarMerge::countAndCheer(int level) {
 
 void CarMerge::openNewCarPopup(int level) {
     lot_.Touch_Enable();
-    open<UnlockPopup>(*lot_.parent(), lot_order::kNewCarPopup, kModalPopupTag)->createCarUnlockPopup(level);
+    open<UnlockPopup>(*lot_.parent(), lot_order::kNewCarPopup, ModalPopupTag)->createCarUnlockPopup(level);
 }
 
 void CarMerge::completeAfter(float seconds, ParkingBlock& target, ParkingBlock& other) {

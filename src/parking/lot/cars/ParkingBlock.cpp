@@ -1,7 +1,7 @@
 #include "parking/lot/cars/ParkingBlock.h"
 
-#include "core/screen/Particles.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/Particles.h"
 #include "parking/lot/LotOrder.h"
 #include "parking/lot/LotRules.h"
 

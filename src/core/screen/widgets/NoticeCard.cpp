@@ -1,4 +1,4 @@
-#include "core/screen/NoticeCard.h"
+#include "core/screen/widgets/NoticeCard.h"
 
 #include "core/screen/Toolkit.h"
 

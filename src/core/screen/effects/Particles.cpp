@@ -1,7 +1,7 @@
-#include "core/screen/Particles.h"
+#include "core/screen/effects/Particles.h"
 
 #include "core/screen/Factories.h"
-#include "core/screen/Sounds.h"
+#include "core/screen/effects/Sounds.h"
 #include "engine/actions/Actions.h"
 
 namespace fennimore {

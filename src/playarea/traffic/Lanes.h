@@ -1,7 +1,7 @@
 // The ten lanes of a stage, with the saved count of their cars and what these earn together.
 #pragma once
 
-#include "playarea/Lane.h"
+#include "playarea/traffic/Lane.h"
 
 namespace fennimore {
 

@@ -1,4 +1,4 @@
-#include "core/screen/CustomActions.h"
+#include "core/screen/effects/CustomActions.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/effects/Skeleton.h"

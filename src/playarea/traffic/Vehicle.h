@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "playarea/Steering.h"
-#include "playarea/TrackPath.h"
+#include "playarea/traffic/Steering.h"
+#include "playarea/traffic/TrackPath.h"
 
 namespace fennimore {
 

@@ -1,4 +1,4 @@
-#include "playarea/TrackPath.h"
+#include "playarea/traffic/TrackPath.h"
 
 #include <algorithm>
 #include <cmath>

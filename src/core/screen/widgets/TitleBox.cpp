@@ -1,8 +1,8 @@
-#include "core/screen/TitleBox.h"
+#include "core/screen/widgets/TitleBox.h"
 
 #include "core/Text.h"
-#include "core/screen/Effects.h"
 #include "core/screen/Factories.h"
+#include "core/screen/effects/Effects.h"
 
 namespace fennimore {
 

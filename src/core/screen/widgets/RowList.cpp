@@ -1,4 +1,4 @@
-#include "core/screen/RowList.h"
+#include "core/screen/widgets/RowList.h"
 
 #include "core/screen/Factories.h"
 

@@ -1,4 +1,4 @@
-#include "core/screen/HintAnimation.h"
+#include "core/screen/widgets/HintAnimation.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "playarea/MoneyTruck.h"
+#include "playarea/traffic/MoneyTruck.h"
 
-#include "core/screen/Particles.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/Particles.h"
 #include "parking/lot/Common_CarParkingView.h"
 #include "playarea/Payouts.h"
 #include "playarea/Scenery.h"

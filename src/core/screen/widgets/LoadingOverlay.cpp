@@ -1,7 +1,7 @@
-#include "core/screen/LoadingOverlay.h"
+#include "core/screen/widgets/LoadingOverlay.h"
 
-#include "core/screen/Particles.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/Particles.h"
 
 namespace fennimore {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "playarea/Till.h"
-#include "playarea/Vehicle.h"
+#include "playarea/traffic/Vehicle.h"
 
 namespace fennimore {
 

@@ -1,4 +1,4 @@
-#include "core/screen/Notices.h"
+#include "core/screen/effects/Notices.h"
 
 #include <array>
 

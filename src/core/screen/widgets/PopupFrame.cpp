@@ -1,4 +1,4 @@
-#include "core/screen/PopupFrame.h"
+#include "core/screen/widgets/PopupFrame.h"
 
 #include "core/screen/Toolkit.h"
 

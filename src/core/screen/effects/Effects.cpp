@@ -1,6 +1,6 @@
-#include "core/screen/Effects.h"
+#include "core/screen/effects/Effects.h"
 
-#include "core/screen/Sounds.h"
+#include "core/screen/effects/Sounds.h"
 #include "engine/actions/Actions.h"
 
 namespace fennimore {

@@ -1,7 +1,7 @@
-#include "core/screen/PagePopup.h"
+#include "core/screen/widgets/PagePopup.h"
 
-#include "core/screen/TitleBox.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/widgets/TitleBox.h"
 
 namespace fennimore {
 

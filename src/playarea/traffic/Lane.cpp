@@ -1,4 +1,4 @@
-#include "playarea/Lane.h"
+#include "playarea/traffic/Lane.h"
 
 #include "core/screen/Toolkit.h"
 #include "engine/effects/MotionStreak.h"

@@ -1,4 +1,4 @@
-#include "playarea/Steering.h"
+#include "playarea/traffic/Steering.h"
 
 #include <algorithm>
 #include <cmath>

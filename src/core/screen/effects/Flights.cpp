@@ -1,11 +1,11 @@
-#include "core/screen/Flights.h"
+#include "core/screen/effects/Flights.h"
 
 #include <list>
 #include <utility>
 
 #include "core/screen/Factories.h"
-#include "core/screen/Particles.h"
 #include "core/screen/Screen.h"
+#include "core/screen/effects/Particles.h"
 #include "core/state/Amounts.h"
 #include "core/state/Wallet.h"
 #include "engine/actions/Actions.h"

@@ -1,4 +1,4 @@
-#include "core/screen/Skeletons.h"
+#include "core/screen/effects/Skeletons.h"
 
 #include <cctype>
 

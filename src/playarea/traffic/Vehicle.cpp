@@ -1,4 +1,4 @@
-#include "playarea/Vehicle.h"
+#include "playarea/traffic/Vehicle.h"
 
 #include "core/screen/Toolkit.h"
 

@@ -1,4 +1,4 @@
-#include "core/screen/Sounds.h"
+#include "core/screen/effects/Sounds.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "core/screen/GiftBox.h"
+#include "core/screen/widgets/GiftBox.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "playarea/Lanes.h"
+#include "playarea/traffic/Lanes.h"
 
 #include "core/screen/Toolkit.h"
 #include "parking/hud/CommonPlayArea_ScorePanel.h"

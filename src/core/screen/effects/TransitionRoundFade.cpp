@@ -1,4 +1,4 @@
-#include "core/screen/TransitionRoundFade.h"
+#include "core/screen/effects/TransitionRoundFade.h"
 
 #include "core/screen/Factories.h"
 #include "engine/actions/Actions.h"
