@@ -90,6 +90,8 @@ Node& hud() {
 }
 
 void startLotBoosters(Driver& game) {
+    // A touch meant for a booster would catch the passing robot car, whose shop then covers the lot.
+    while (std::ranges::count(screenTree(), "PlayArea_ParkingRobot.png", &Shown::picture) > 0) game.wait(1);
     game.tap(placeOf("Parking_BoosterMagnet.png"));
     game.wait(4);
     for (int level = 19; level <= 30; ++level) {

@@ -63,7 +63,8 @@ std::string openArchive(std::string_view file, std::string archive,
         EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, content + size) &&
         EVP_DecryptFinal_ex(cipher.get(), content + size, &written) > 0;
     if (!intact) throw FileError(file, "damaged, or sealed with another key");
-    return archive.substr(kHeaderSize, static_cast<size_t>(size));
+    archive.erase(archive.size() - kTagSize).erase(0, kHeaderSize);
+    return archive;
 }
 
 }  // namespace

@@ -15,9 +15,6 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kTexel, kColor };
 
-/// More would be faster, but each holds its pixels twice until it is uploaded.
-constexpr std::ptrdiff_t kDecodedAtOnce = 5;
-
 constexpr int kOwnMappingBytes = 1 << 20;
 
 /// As many as 16-bit indices can reach.
@@ -124,18 +121,30 @@ void Renderer::unload(const std::shared_ptr<Texture>& texture) {
     texture->unload();
 }
 
-void Renderer::continuePreparing() {
-    const auto first = preparing_.begin();
-    const auto last = first + std::min(kDecodedAtOnce, std::ssize(preparing_));
-    const auto ready =
-        std::partition(first, last, [](const auto& texture) { return !texture->decodeAhead(); });
-    if (ready == last) return;
-    (*ready)->bind();
-    preparing_.erase(ready);
+void Renderer::prepare(std::shared_ptr<Texture> texture) {
+    texture->decodeAhead();
+    preparing_.push_back(std::move(texture));
+}
+
+// One upload a frame keeps the game smooth. But a frame that needs a texture still being decoded stalls
+// in any case, and then the wait is better spent on uploading all the others.
+void Renderer::continuePreparing(const DrawList& list) {
+    const bool stalls = std::ranges::any_of(preparing_, [&list](const auto& texture) {
+        return std::ranges::count(list.batches(), texture.get(), &DrawList::Batch::texture) > 0 &&
+               !texture->decodeAhead();
+    });
+    while (!preparing_.empty()) {
+        auto next = std::ranges::find_if(preparing_, &Texture::decodeAhead);
+        if (next == preparing_.end() && !stalls) return;
+        if (next == preparing_.end()) next = preparing_.begin();
+        (*next)->bind();
+        preparing_.erase(next);
+        if (!stalls) return;
+    }
 }
 
 void Renderer::draw(const DrawList& list, int width, int height) {
-    continuePreparing();
+    continuePreparing(list);
 
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);

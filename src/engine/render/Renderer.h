@@ -17,7 +17,7 @@ public:
     ~Renderer();
 
     /// Gets the texture ready over the next frames, so that its first use does not stutter.
-    void prepare(std::shared_ptr<Texture> texture) { preparing_.push_back(std::move(texture)); }
+    void prepare(std::shared_ptr<Texture> texture);
     void unload(const std::shared_ptr<Texture>& texture);
     bool isPreparing() const { return !preparing_.empty(); }
 
@@ -26,7 +26,7 @@ public:
     static Image readPixels(int width, int height);
 
 private:
-    void continuePreparing();
+    void continuePreparing(const DrawList& list);
     void apply(const DrawList::Batch& batch, Masking previous, int width, int height) const;
 
     unsigned plainProgram_;
