@@ -193,20 +193,27 @@ void printFigure(std::string_view name, double value, std::string_view unit, int
     fmt::print("| {:52} | {:6.1f} {} | {:3} {} |\n", name, value, unit, target, unit);
 }
 
-/// Each in a game of its own, so that none finds its pictures and glyphs left by another.
-void measureOpenings() {
-    std::pair<double, std::string_view> slowest;
-    for (const Opening& opening : kOpenings) {
+/// The median of three tries, each in a game of its own, so that none finds its pictures and glyphs left
+/// by another.
+double millisecondsToOpen(const Opening& opening) {
+    Samples tries;
+    for (int attempt = 0; attempt < 3; ++attempt) {
         Driver game;
         enterBusyGame(game);
         finishFrame(game);
         globals.PopupCurrentNavigation = 1;
-        const double time = millisecondsOf([&] {
+        tries.time([&] {
             opening.open(hud());
             finishFrame(game);
         });
-        slowest = std::max(slowest, {time, opening.name});
     }
+    return tries.median();
+}
+
+void measureOpenings() {
+    std::pair<double, std::string_view> slowest;
+    for (const Opening& opening : kOpenings)
+        slowest = std::max(slowest, {millisecondsToOpen(opening), opening.name});
     printFigure(fmt::format("opening the slowest of {} popups ({})", kOpenings.size(), slowest.second),
                 slowest.first, "ms", 33);
 }
