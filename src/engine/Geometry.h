@@ -121,7 +121,6 @@ inline constexpr Color kBlack = Color::hex(0x000000);
 inline constexpr Color kRed = Color::hex(0xff0000);
 inline constexpr Color kGreen = Color::hex(0x00ff00);
 inline constexpr Color kBlue = Color::hex(0x0000ff);
-inline constexpr Color kYellow = Color::hex(0xffff00);
 inline constexpr Color kGrey = Color::hex(0xa6a6a6);
 
 /// An affine map: where it takes the two unit vectors and the origin.

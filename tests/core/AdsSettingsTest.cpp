@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "core/host/AdsSettings.h"
 #include "core/state/Keys.h"
+#include "driver/TempFolder.h"
 #include "engine/assets/Files.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Mailbox.h"
@@ -11,7 +12,6 @@
 #include "support/CapturedLog.h"
 #include "support/Eventually.h"
 #include "support/LoopbackServer.h"
-#include "support/TempFolder.h"
 
 namespace fennimore {
 namespace {

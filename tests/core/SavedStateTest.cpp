@@ -4,9 +4,9 @@
 #include <set>
 
 #include "core/state/State.h"
+#include "driver/TempFolder.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
-#include "support/TempFolder.h"
 
 namespace fennimore {
 namespace {

@@ -5,9 +5,9 @@
 #include "core/Settings.h"
 #include "core/Text.h"
 #include "core/state/Configuration.h"
+#include "driver/TempFolder.h"
 #include "engine/assets/Files.h"
 #include "engine/platform/Log.h"
-#include "support/TempFolder.h"
 
 namespace fennimore {
 namespace {

@@ -1,13 +1,13 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include "driver/TempFolder.h"
 #include "engine/assets/Files.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/Mp3.h"
 #include "engine/audio/RecordingAudio.h"
 #include "support/CapturedLog.h"
 #include "support/Eventually.h"
-#include "support/TempFolder.h"
 
 namespace fennimore {
 namespace {

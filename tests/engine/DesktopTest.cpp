@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "driver/TempFolder.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/desktop/DesktopLoop.h"
 #include "engine/desktop/DesktopShell.h"
@@ -10,7 +11,6 @@
 #include "engine/render/Window.h"
 #include "engine/scene/SceneManager.h"
 #include "support/Eventually.h"
-#include "support/TempFolder.h"
 
 namespace fennimore {
 namespace {

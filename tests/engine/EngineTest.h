@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "driver/TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
 #include "engine/assets/Files.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "support/CapturedLog.h"
-#include "support/TempFolder.h"
 
 namespace fennimore {
 

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <optional>
 
+#include "driver/TempFolder.h"
 #include "engine/platform/Handle.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Mailbox.h"
 #include "support/Eventually.h"
 #include "support/LoopbackServer.h"
-#include "support/TempFolder.h"
 
 namespace fennimore {
 namespace {

@@ -7,8 +7,8 @@
 #include <csignal>
 #include <limits>
 
+#include "driver/TempFolder.h"
 #include "engine/platform/Handle.h"
-#include "support/TempFolder.h"
 
 namespace fennimore {
 namespace {

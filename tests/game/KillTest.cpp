@@ -12,9 +12,9 @@
 #include "core/state/Keys.h"
 #include "driver/Driver.h"
 #include "driver/Script.h"
+#include "driver/TempFolder.h"
 #include "engine/platform/SaveFile.h"
 #include "monkey/Monkey.h"
-#include "support/TempFolder.h"
 
 namespace fennimore {
 namespace {

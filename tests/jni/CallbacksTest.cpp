@@ -6,13 +6,13 @@
 #include "core/Globals.h"
 #include "core/host/HostCallbacks.h"
 #include "core/state/Keys.h"
+#include "driver/TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/assets/Files.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/platform/RecordingShell.h"
 #include "engine/platform/Store.h"
 #include "jni/Jvm.h"
-#include "support/TempFolder.h"
 
 namespace fennimore {
 namespace {

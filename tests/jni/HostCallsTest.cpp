@@ -5,11 +5,11 @@
 #include "core/host/GoogleAnalytics.h"
 #include "core/host/demoClass.h"
 #include "core/state/Keys.h"
+#include "driver/TempFolder.h"
 #include "engine/assets/Files.h"
 #include "engine/platform/Store.h"
 #include "jni/Jvm.h"
 #include "support/CapturedLog.h"
-#include "support/TempFolder.h"
 
 namespace fennimore {
 namespace {

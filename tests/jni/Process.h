@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "driver/TempFolder.h"
 #include "support/Eventually.h"
-#include "support/TempFolder.h"
 
 namespace fennimore {
 

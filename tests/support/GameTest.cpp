@@ -50,20 +50,6 @@ void GameTest::toPlayArea(int stage) {
     wait(1.1);
 }
 
-std::vector<Shown> GameTest::allShown(std::string_view name) {
-    std::vector<Shown> found = screenTree();
-    std::erase_if(found, [name](const Shown& each) {
-        return each.picture != name && each.text != name && each.className != name;
-    });
-    return found;
-}
-
-Shown GameTest::shown(std::string_view name) {
-    const std::vector<Shown> found = allShown(name);
-    if (found.empty()) throw std::runtime_error(fmt::format("\"{}\" is not on screen", name));
-    return found.back();
-}
-
 void GameTest::tapOn(std::string_view name) {
     tap(shown(name).centre());
 }

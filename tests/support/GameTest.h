@@ -9,10 +9,10 @@
 #include "core/state/State.h"
 #include "driver/Driver.h"
 #include "driver/Staging.h"
+#include "driver/TempFolder.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "support/TempFolder.h"
 
 namespace fennimore {
 
@@ -44,11 +44,6 @@ protected:
     /// Taps the frontmost thing on screen with this picture or text; the test fails when there is none.
     void tapOn(std::string_view name);
 
-    /// What is on screen with this picture, text or class name, back to front.
-    static std::vector<Shown> allShown(std::string_view name);
-    static bool shows(std::string_view name) { return !allShown(name).empty(); }
-    /// The frontmost. Throws, and so fails the test, when there is none.
-    static Shown shown(std::string_view name);
     /// The texts on screen, back to front.
     static std::vector<std::string> texts();
 

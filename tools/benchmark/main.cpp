@@ -79,10 +79,7 @@ void enterBusyGame(Driver& game) {
 }
 
 Vec2 placeOf(std::string_view picture) {
-    for (const Shown& shown : screenTree()) {
-        if (shown.picture == picture) return shown.centre();
-    }
-    throw std::runtime_error(fmt::format("{} is not on screen", picture));
+    return shown(picture).centre();
 }
 
 Node& hud() {
@@ -91,7 +88,7 @@ Node& hud() {
 
 void startLotBoosters(Driver& game) {
     // A touch meant for a booster would catch the passing robot car, whose shop then covers the lot.
-    while (std::ranges::count(screenTree(), "PlayArea_ParkingRobot.png", &Shown::picture) > 0) game.wait(1);
+    while (shows("PlayArea_ParkingRobot.png")) game.wait(1);
     game.tap(placeOf("Parking_BoosterMagnet.png"));
     game.wait(4);
     for (int level = 19; level <= 30; ++level) {

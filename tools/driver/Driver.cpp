@@ -1,8 +1,5 @@
 #include "driver/Driver.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "app/Scenes.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
@@ -20,19 +17,12 @@ constexpr int kWidth = static_cast<int>(kWindow.width);
 constexpr int kHeight = static_cast<int>(kWindow.height);
 constexpr int kMovesPerDrag = 6;
 
-std::string makeTemporaryFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "fennimore-XXXXXX";
-    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a temporary folder");
-    return path;
-}
-
 }  // namespace
 
 Driver::Driver(const std::string& saveFile, const std::string& assetRoot)
-    : temporaryFolder_(saveFile.empty() ? makeTemporaryFolder() : ""),
-      options_{.title = AppDelegate::kViewName,
+    : options_{.title = AppDelegate::kViewName,
                .assetRoot = assetRoot,
-               .saveFile = saveFile.empty() ? temporaryFolder_ + "/save.db" : saveFile} {
+               .saveFile = saveFile.empty() ? temporaryFolder_.emplace() / "save.db" : saveFile} {
     start();
 }
 
@@ -50,12 +40,6 @@ void Driver::start() {
     globals = {};
     settings() = Settings::load();
     installScenes();
-}
-
-Driver::~Driver() {
-    engine_.reset();
-    std::error_code leftBehind;
-    if (!temporaryFolder_.empty()) std::filesystem::remove_all(temporaryFolder_, leftBehind);
 }
 
 bool Driver::launch() {

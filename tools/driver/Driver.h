@@ -10,6 +10,7 @@
 #include "core/Launch.h"
 #include "driver/RecordingHost.h"
 #include "driver/ScreenTree.h"
+#include "driver/TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/platform/RecordingShell.h"
@@ -23,7 +24,6 @@ class Driver {
 public:
     /// Without a file the save is a fresh temporary one.
     explicit Driver(const std::string& saveFile = {}, const std::string& assetRoot = FENNIMORE_ASSETS);
-    ~Driver();
 
     /// Runs the launch step; false when it refuses the configuration.
     bool launch();
@@ -63,7 +63,7 @@ private:
     void start();
     void touch(TouchPhase phase, Vec2 point);
 
-    std::string temporaryFolder_;
+    std::optional<TempFolder> temporaryFolder_;
     Engine::Options options_;
     std::function<void()> afterStep_ = [] {};
     std::optional<Window> window_;

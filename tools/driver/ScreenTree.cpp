@@ -70,4 +70,18 @@ std::vector<Shown> screenTree() {
     return found;
 }
 
+std::vector<Shown> allShown(std::string_view name) {
+    std::vector<Shown> found = screenTree();
+    std::erase_if(found, [name](const Shown& each) {
+        return each.picture != name && each.text != name && each.className != name;
+    });
+    return found;
+}
+
+Shown shown(std::string_view name) {
+    const std::vector<Shown> found = allShown(name);
+    if (found.empty()) throw std::runtime_error(fmt::format("\"{}\" is not on screen", name));
+    return found.back();
+}
+
 }  // namespace fennimore

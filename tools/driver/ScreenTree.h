@@ -22,4 +22,12 @@ struct Shown {
 /// In draw order, without the nodes that are hidden, at scale 0, clipped away or wholly off the screen.
 std::vector<Shown> screenTree();
 
+/// What is on screen with this picture, text or class name, back to front.
+std::vector<Shown> allShown(std::string_view name);
+inline bool shows(std::string_view name) {
+    return !allShown(name).empty();
+}
+/// The frontmost. Throws when there is none.
+Shown shown(std::string_view name);
+
 }  // namespace fennimore

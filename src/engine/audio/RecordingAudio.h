@@ -22,13 +22,12 @@ public:
         for (const auto& [id, name] : loops_) names.push_back(name);
         return names;
     }
-    bool effectsPaused() const { return effectsPaused_; }
 
     void stopMusic() override { music_.clear(); }
     void stopEffect(EffectId id) override { loops_.erase(id); }
     void stopAllEffects() override { loops_.clear(); }
-    void pauseAllEffects() override { effectsPaused_ = true; }
-    void resumeAllEffects() override { effectsPaused_ = false; }
+    void pauseAllEffects() override {}
+    void resumeAllEffects() override {}
 
 private:
     void startMusic(const Sound& sound) override {
@@ -43,7 +42,6 @@ private:
     std::vector<std::string> played_;
     std::string music_;
     std::map<EffectId, std::string> loops_;
-    bool effectsPaused_ = false;
 };
 
 }  // namespace fennimore

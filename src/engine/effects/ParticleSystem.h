@@ -18,8 +18,6 @@ public:
     /// It then leaves its parent when an emission has ended and the last particle has died.
     void removeWhenFinished() { removeWhenFinished_ = true; }
 
-    bool isEmitting() const { return emitting_; }
-    size_t particleCount() const { return particles_.size(); }
     std::string_view pictureName() const override { return file_; }
 
 private:

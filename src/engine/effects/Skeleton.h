@@ -28,7 +28,6 @@ public:
     void setToSetupPose();
 
     void setSlotAlpha(size_t slot, float alpha) { slots_.at(slot).alpha = alpha; }
-    float slotAlpha(size_t slot) const { return slots_.at(slot).alpha; }
     /// From the bone's space to this node's.
     std::optional<Transform> bone(std::string_view name) const;
 

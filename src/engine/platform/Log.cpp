@@ -13,21 +13,16 @@ constexpr std::array kPrefixes{"", "", "warning: ", "error: "};
 
 std::mutex mutex;
 std::vector<LogTap*> taps;
-LogLevel leastPrinted = std::getenv("FENNIMORE_DEBUG") ? LogLevel::Debug : LogLevel::Info;
+const LogLevel kLeastPrinted = std::getenv("FENNIMORE_DEBUG") ? LogLevel::Debug : LogLevel::Info;
 
 }  // namespace
 
 void writeLog(LogLevel level, std::string_view line) {
     const std::scoped_lock lock(mutex);
     for (const LogTap* tap : taps) tap->listener_(level, line);
-    if (level < leastPrinted) return;
+    if (level < kLeastPrinted) return;
     const std::string text = fmt::format("{}{}\n", kPrefixes[static_cast<size_t>(level)], line);
     std::fwrite(text.data(), 1, text.size(), stderr);
-}
-
-void setLogLevel(LogLevel least) {
-    const std::scoped_lock lock(mutex);
-    leastPrinted = least;
 }
 
 LogTap::LogTap(Listener listener) : listener_(std::move(listener)) {

@@ -10,10 +10,8 @@ namespace fennimore {
 
 enum class LogLevel { Debug, Info, Warning, Error };
 
+/// Debug lines are printed only when FENNIMORE_DEBUG is set.
 void writeLog(LogLevel level, std::string_view line);
-
-/// Lines below this level are not printed. It starts at Info, or at Debug when FENNIMORE_DEBUG is set.
-void setLogLevel(LogLevel least);
 
 /// While one lives, every line of every level goes to it as well.
 class LogTap {

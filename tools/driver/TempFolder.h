@@ -16,7 +16,10 @@ public:
     TempFolder() {
         if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
     }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
+    ~TempFolder() {
+        std::error_code leftBehind;
+        std::filesystem::remove_all(path_, leftBehind);
+    }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
