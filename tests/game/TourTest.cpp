@@ -65,10 +65,13 @@ TEST_P(Tour, EachLanguageWritesItsNumbersOneWay) {
     if (GetParam().column == kEnglish) GTEST_SKIP() << "the English texts are the code's own";
     toTitle();
     globals.LanguageID = GetParam().column;
-    std::set<char> groupMarks, decimalMarks;
+    std::vector<std::string> englishTexts{"5000", "1,00,000", "2000 Energy"};  // the daily gift, the store
     for (const Achievement& achievement : kAchievements) {
-        if (achievement.counter != Achievement::Counter::LifetimeCoins) continue;
-        const std::string english = achievement.description(1);
+        if (achievement.counter == Achievement::Counter::LifetimeCoins)
+            englishTexts.push_back(achievement.description(1));
+    }
+    std::set<char> groupMarks, decimalMarks;
+    for (const std::string& english : englishTexts) {
         const auto [marks, digits] = numberIn(MultiLanguage(english));
         ASSERT_FALSE(digits.empty()) << english;
         if (numberIn(english).first == ".") {  // such as "2.56M"
