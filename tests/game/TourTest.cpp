@@ -78,8 +78,8 @@ TEST_P(Tour, EachLanguageWritesItsNumbersOneWay) {
             ASSERT_EQ(marks.size(), 1u) << english;
             decimalMarks.insert(marks[0]);
         } else {
-            // Every group of three is marked, from four digits on.
-            ASSERT_EQ(marks.size(), (digits.size() - 1) / 3) << english;
+            // Every group of three is marked, from five digits on, as the counters show no more than 9999.
+            ASSERT_EQ(marks.size(), digits.size() > 4 ? (digits.size() - 1) / 3 : 0) << english;
             groupMarks.insert(marks.begin(), marks.end());
         }
     }

@@ -85,13 +85,13 @@ class Language:
         return _LONE_PUNCTUATION.sub(NO_BREAK_SPACE, text)
 
     def _fill(self, value, forms):
-        """A whole number is grouped in thousands from four digits on. An amount such as "2.56M" keeps its
-        digits as the counters show them, takes the language's decimal mark, and counts as many."""
+        """A whole number of five digits or more is grouped in thousands: four stay whole, as the counters show
+        them up to 9999. An amount such as "2.56M" takes the language's decimal mark, and counts as many."""
         digits = value.replace(",", "")
         if forms:
             return forms.split("|")[self._form_of(int(digits)) if digits.isdigit() else -1]
         if digits.isdigit():
-            return f"{int(digits):,}".replace(",", self._thousands)
+            return f"{int(digits):,}".replace(",", self._thousands) if len(digits) > 4 else digits
         return value.replace(".", self._decimal)
 
 
