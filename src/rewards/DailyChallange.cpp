@@ -87,7 +87,8 @@ void DailyChallange::DailyChallangeActionPressed(int slot) {
 void DailyChallange::dailyChallengeTimer() {
     const auto countdown = Countdown::dailyChallenges(stage());
     if (countdown.remaining() > 0) {
-        countdown_->setText(fmt::format("{} : {}", MultiLanguage("New Challenges in"), countdown.text()));
+        // A translation brings its own colon where its language wants one: "Próximos desafios: 13:54:27".
+        countdown_->setText(fmt::format("{} {}", MultiLanguage("New Challenges in"), countdown.text()));
         return;
     }
     countdown_->setText("");

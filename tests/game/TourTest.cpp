@@ -1,8 +1,10 @@
 // Every screen in every language. The fixture fails on a missing asset or glyph.
 #include "driver/Tour.h"
 
+#include <regex>
 #include <set>
 
+#include "core/Text.h"
 #include "engine/text/Label.h"
 #include "support/GameTest.h"
 
@@ -42,6 +44,48 @@ TEST_P(Tour, EveryScreenIsCompleteTranslatedAndReadable) {
     EXPECT_EQ(globals.LanguageID, GetParam().column);
     std::erase_if(untranslated, std::not_fn(needsTranslation));
     EXPECT_THAT(untranslated, testing::IsEmpty());
+}
+
+/// The marks and the digits of the longest number in a text; a no-break space is written "_".
+std::pair<std::string, std::string> numberIn(std::string text) {
+    text = std::regex_replace(text, std::regex("\u00a0"), "_");
+    const std::regex number(R"(\d+([.,_]\d+)*)");
+    std::string longest;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), number); match != std::sregex_iterator();
+         ++match) {
+        if (match->length() > std::ssize(longest)) longest = match->str();
+    }
+    std::pair<std::string, std::string> marksAndDigits;
+    for (const char each : longest)
+        (std::isdigit(each) ? marksAndDigits.second : marksAndDigits.first) += each;
+    return marksAndDigits;
+}
+
+TEST_P(Tour, EachLanguageWritesItsNumbersOneWay) {
+    if (GetParam().column == kEnglish) GTEST_SKIP() << "the English texts are the code's own";
+    toTitle();
+    globals.LanguageID = GetParam().column;
+    std::vector<std::string> englishTexts{"5000", "1,00,000", "2000 Energy"};  // the daily gift, the store
+    for (const Achievement& achievement : kAchievements) {
+        if (achievement.counter == Achievement::Counter::LifetimeCoins)
+            englishTexts.push_back(achievement.description(1));
+    }
+    std::set<char> groupMarks, decimalMarks;
+    for (const std::string& english : englishTexts) {
+        const auto [marks, digits] = numberIn(MultiLanguage(english));
+        ASSERT_FALSE(digits.empty()) << english;
+        if (numberIn(english).first == ".") {  // such as "2.56M"
+            ASSERT_EQ(marks.size(), 1u) << english;
+            decimalMarks.insert(marks[0]);
+        } else {
+            // Every group of three is marked, from five digits on, as the counters show no more than 9999.
+            ASSERT_EQ(marks.size(), digits.size() > 4 ? (digits.size() - 1) / 3 : 0) << english;
+            groupMarks.insert(marks.begin(), marks.end());
+        }
+    }
+    EXPECT_EQ(groupMarks.size(), 1u);
+    EXPECT_EQ(decimalMarks.size(), 1u);
+    EXPECT_NE(groupMarks, decimalMarks);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Tour, testing::ValuesIn(kTourLanguages),

@@ -85,6 +85,7 @@ TEST_F(MenuTest, TheCarpediaDescribesTheCarInTheMiddleOnceItIsInvented) {
     toMenu(2);
     choose("Carpedia");
     EXPECT_EQ(valueOf("Car Name:"), carConfig(2, 1).name);
+    EXPECT_NEAR(shown("Stage2_FrontCar1.png").centre().x, kWindowCentre.x, 1);
 
     const auto nextCard = [this] {
         game().down({500, 620});
@@ -95,11 +96,15 @@ TEST_F(MenuTest, TheCarpediaDescribesTheCarInTheMiddleOnceItIsInvented) {
     nextCard();
     EXPECT_EQ(valueOf("Car Name:"), carConfig(2, 2).name);
     EXPECT_EQ(valueOf("Coin Per Second:"), "13");
-    EXPECT_NEAR(shown("Stage2_FrontCar2.png").centre().x, 350, 1);
+    EXPECT_NEAR(shown("Stage2_FrontCar2.png").centre().x, kWindowCentre.x, 1);
     nextCard();
     EXPECT_EQ(valueOf("Car Name:"), "??????");
     EXPECT_EQ(valueOf("Coin Per Second:"), "?");
-    EXPECT_NEAR(shown("ShopLockedStage2Car2.png").centre().x, 350, 1);
+    EXPECT_NEAR(shown("ShopLockedStage2Car2.png").centre().x, kWindowCentre.x, 1);
+
+    for (int swipe = 0; swipe < 60; ++swipe) game().drag({600, 620}, {40, 620});
+    wait(3);
+    EXPECT_NEAR(shown("ShopLockedStage2Car49.png").centre().x, kWindowCentre.x, 1) << "the last card";
 }
 
 TEST_F(MenuTest, TheRecordsAreThoseOfTheStage) {

@@ -19,9 +19,9 @@ TEST_F(ChallengesTest, ShowsEachSlotsProgressAndTheTimeUntilMidnight) {
     openHub(HubTab::Challenges);
     EXPECT_THAT(barPercentages("DC_Progress.png"), testing::ElementsAre(0, 75, 100));
     EXPECT_EQ(allShown("Claim").size(), 1u);
-    EXPECT_THAT(texts(), testing::IsSupersetOf({"Merge 200 Cars In A Day", "New Challenges in : 14:00:00"}));
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"Merge 200 Cars In A Day", "New Challenges in 14:00:00"}));
     wait(2);
-    EXPECT_TRUE(shows("New Challenges in : 13:59:58"));
+    EXPECT_TRUE(shows("New Challenges in 13:59:58"));
 }
 
 TEST_F(ChallengesTest, HammeringClaimPaysOnce) {

@@ -13,12 +13,13 @@ BRITAIN = bands("#2446a8") + """<g fill="none">
   <path d="M0 0 140 96M140 0 0 96" stroke="#e8293f" stroke-width="7"/>
   <path d="M70 0V96M0 48H140" stroke="#fff" stroke-width="31"/>
   <path d="M70 0V96M0 48H140" stroke="#e8293f" stroke-width="18"/></g>"""
-PORTUGAL = bands("#12904a", "#12904a", "#e8293f", "#e8293f", "#e8293f", upright=True) + """
-  <g fill="none" stroke="#ffd21e" stroke-width="4"><circle cx="56" cy="48" r="23"/>
-  <path d="M56 25V71M33 48H79M37 36 75 60M37 60 75 36" stroke-width="3"/></g>
-  <path d="M44 34H68V52A12 12 0 0 1 44 52Z" fill="#e8293f" stroke="#fff" stroke-width="2"/>
-  <path d="M49 39H63V52A7 7 0 0 1 49 52Z" fill="#fff"/>
-  <path d="M56 43V54M52 48H60" stroke="#2446a8" stroke-width="3"/>"""
+BRAZIL = bands("#12904a") + """
+  <path d="M70 12 128 48 70 84 12 48Z" fill="#ffd21e"/>
+  <circle cx="70" cy="48" r="23" fill="#2446a8"/>
+  <clipPath id="globe"><circle cx="70" cy="48" r="23"/></clipPath>
+  <path d="M44 54Q66 34 96 46" fill="none" stroke="#fff" stroke-width="6" clip-path="url(#globe)"/>
+  <g fill="#fff"><circle cx="61" cy="56" r="2"/><circle cx="71" cy="62" r="2.4"/><circle cx="80" cy="55" r="1.8"/>
+  <circle cx="66" cy="66" r="1.5"/><circle cx="77" cy="65" r="1.5"/><circle cx="86" cy="49" r="1.5"/></g>"""
 SPAIN = bands("#e8293f", "#ffcd1e", "#ffcd1e", "#e8293f") + """
   <path d="M33 41H55V56A11 10 0 0 1 33 56Z" fill="#fff6dc" stroke="#a8501a" stroke-width="2"/>
   <path d="M33 41H44V53H33ZM44 53H55Q55 66 44 66ZM35 37 33 30 39 33 44 28 49 33 55 30 53 37Z" fill="#d0243a"/>
@@ -31,7 +32,7 @@ LANGUAGES = [
     ("English", BRITAIN),
     ("Deutsch", bands("#26222e", "#e8293f", "#ffcd1e")),
     ("Français", bands("#2446a8", "#fff", "#e8293f", upright=True)),
-    ("Português", PORTUGAL),
+    ("Português", BRAZIL),
     ("Español", SPAIN),
     ("Italiano", bands("#12a455", "#fff", "#e8293f", upright=True)),
     ("Türkçe", TURKEY),

@@ -5,7 +5,7 @@ import math
 from scenery import scenery
 
 # The line under the logo, by language number.
-TAGLINES = {13: "Merge &amp; Race", 19: "Kombinieren &amp; Rasen", 10: "Fusionne et fonce", 34: "Junte e acelere",
+TAGLINES = {13: "Merge &amp; Race", 19: "Fusionieren &amp; Rasen", 10: "Fusionne et fonce", 34: "Junte e acelere",
             54: "Fusiona y corre", 25: "Unisci e corri", 24: "Birleştir ve Yarış", 29: "Объединяй и гоняй"}
 ENGLISH = 13
 BULBS = 24

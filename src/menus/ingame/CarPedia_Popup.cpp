@@ -44,13 +44,15 @@ Label* CarPedia_Popup::addFact(std::string_view caption, float y) {
 }
 
 void CarPedia_Popup::buildCarousel() {
-    const Size content{kCardSpacing * (kCarLevelCount + 1), kCarouselView.height};
+    // Half a window before the first card and after the last, so that either end rests in the middle.
+    const Size content{kCardSpacing * (kCarLevelCount - 1) + kCarouselView.width, kCarouselView.height};
     carousel_ =
         addChild(std::make_unique<ScrollView>(kCarouselView, content, ScrollView::Direction::Horizontal), 1);
     carousel_->setPosition({0, kWindowCentre.y - 200});
 
     for (int level = 1; level <= kCarLevelCount; ++level) {
-        const Vec2 position{kCardSpacing * static_cast<float>(level), content.height / 2};
+        const Vec2 position{kWindowCentre.x + kCardSpacing * static_cast<float>(level - 1),
+                            content.height / 2};
         Sprite* card = createSprite(carousel_->inner(), "CarPedia_CarBackPopup.png", position);
         createSprite(*card, carPicture(stage(), level), card->centre())->setScale(0.7f);
         cards_.push_back(card);

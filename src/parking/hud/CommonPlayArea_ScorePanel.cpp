@@ -61,23 +61,30 @@ void CommonPlayArea_ScorePanel::buildCoins() {
 
 void CommonPlayArea_ScorePanel::buildCharacter() {
     portrait_ = createSprite(*this, "Common_Character.png", kHiddenPosition);
-    rewardBadge_ = createSprite(*portrait_, "Common_ExclamationMark.png",
-                                {portrait_->width() - 10, portrait_->height() - 30});
+    mechanic_ = addChild(std::make_unique<Mechanic>(), -1);
+    // At her upper corner, since a tap on her opens the rewards; the portrait is parked out of sight.
+    const Rect her = mechanic_->boundingBox();
+    rewardBadge_ = createSprite(*this, "Common_ExclamationMark.png", {her.right - 12, her.top - 12});
     rewardBadge_->setVisible(false);
     ScaleInOutEffect(rewardBadge_);
-    mechanic_ = addChild(std::make_unique<Mechanic>(), -1);
+}
+
+void CommonPlayArea_ScorePanel::showRewardBadge() {
+    const bool claimable = isAchivmentAvailable(stage()) || isDailyChallangeCompleted(stage());
+    rewardBadge_->setVisible(claimable && mechanic_->isVisible() && mechanic_->opacity() > 0);
+    rewardBadge_->setOpacity(mechanic_->opacity());  // the tutorial fades her out
 }
 
 void CommonPlayArea_ScorePanel::update(float) {
     const bool popupMode = followPopups();
     mapButton_->showCount(getCarsAvailableInParking(), getHowManyCarParkingBlocksOpened(stage()));
     mechanic_->keepMoving();
-    rewardBadge_->setVisible(isAchivmentAvailable(stage()) || isDailyChallangeCompleted(stage()));
     payIdleEarnings();
     coins_->show(coinBalance(stage()));
     bar_->refreshBalances();
     followLevel();
     setItemsVisible(!isShopOpen());
+    showRewardBadge();
 
     if (!popupMode && globals.ISParkingViewOpen) {
         stageButtons_->showAround(stage());

@@ -33,7 +33,7 @@ TEST_F(LotLifeTest, RemindersComeInTheirTime) {
     grant(Booster::Oil);
     grant(Booster::Magnet);
     toPlayArea();
-    const auto marks = [] { return allShown("Common_ExclamationMark.png").size(); };
+    const auto marks = [] { return allShown("ReminderMark").size(); };
     wait(24.5);
     EXPECT_EQ(marks(), 0u);
     wait(1);

@@ -55,7 +55,8 @@ class Language:
         self._file = path.name
         source = _read(path)
         try:
-            self.column, self._thousands, self._texts = source["column"], source["thousands"], source["texts"]
+            self.column, self._texts = source["column"], source["texts"]
+            self._thousands, self._decimal = source["thousands"], source["decimal"]
             self._form_of, self._form_count = PLURAL_RULES[source["plurals"]], len(source["plurals"].split())
         except KeyError as error:
             raise SourceError(f"{self._file}: {error} is missing or unknown") from error
@@ -84,11 +85,14 @@ class Language:
         return _LONE_PUNCTUATION.sub(NO_BREAK_SPACE, text)
 
     def _fill(self, value, forms):
-        """An amount such as "2.56M" stays as the counters show it, and counts as many."""
+        """A whole number of five digits or more is grouped in thousands: four stay whole, as the counters show
+        them up to 9999. An amount such as "2.56M" takes the language's decimal mark, and counts as many."""
         digits = value.replace(",", "")
         if forms:
             return forms.split("|")[self._form_of(int(digits)) if digits.isdigit() else -1]
-        return f"{int(digits):,}".replace(",", self._thousands) if "," in value else value
+        if digits.isdigit():
+            return f"{int(digits):,}".replace(",", self._thousands) if len(digits) > 4 else digits
+        return value.replace(".", self._decimal)
 
 
 def _entry(key, by_column):
