@@ -58,10 +58,9 @@ Drift wander(Drift from, float step) {
     return {std::clamp(x, kLotArea.left, kLotArea.right), from.direction - 1};
 }
 
-Reveal revealOf(int newLevel) {
+float newCarPopupDelay(int newLevel) {
     // A player's very first merge is not kept waiting.
-    if (newLevel <= 2) return {.popupSeconds = 0.3f, .holdSeconds = 0.3f};
-    return {.popupSeconds = 1.3f, .holdSeconds = 4.4f};
+    return newLevel <= 2 ? 0.3f : 1.3f;
 }
 
 int progressForMerge(int newLevel, int playerLevel) {

@@ -37,12 +37,8 @@ constexpr bool canMerge(int level, int otherLevel) {
     return level == otherLevel && level < kCarLevelCount;
 }
 
-/// When a merge that invents a level opens its popup, and how long its cars then wait after their swing.
-struct Reveal {
-    float popupSeconds;
-    float holdSeconds;
-};
-Reveal revealOf(int newLevel);
+/// How long after the drop a merge that invents a level opens its popup.
+float newCarPopupDelay(int newLevel);
 
 /// In percent of the level bar.
 int progressForMerge(int newLevel, int playerLevel);
