@@ -36,7 +36,9 @@ Oil::Oil(Screen& lot, ParkingBlocks& blocks, LotLessons& lessons)
       blocks_(blocks),
       lessons_(lessons),
       button_(lot.addChild(std::make_unique<BoosterButton>(kLayout, stage_), lot_order::kButtons)),
-      can_(createSprite(lot, kLayout.picture, kHiddenPosition, lot_order::kOilCan)) {}
+      can_(createSprite(lot, kLayout.picture, kHiddenPosition, lot_order::kOilCan)) {
+    lot.whenLeaving([this] { payTheRest(); });
+}
 
 void Oil::pickUpCan(Vec2 finger) {
     button_->mark().dismiss();
@@ -62,7 +64,7 @@ void Oil::dropCan() {
     DC_setTotalUseanyBooster(stage_);
     DC_setTotalOilBooster(stage_);
     button_->spendOne();
-    block->oil();
+    block->oil(payoutOf(*block));
     lessons_.boosterUsed();
 }
 
@@ -72,10 +74,20 @@ void Oil::putCanAway() {
 
 void Oil::pay(ParkingBlock& block) {
     if (!block.isOiled() || block.payoutLabel().isBusy()) return;
-    const Coins amount = oilPayout(getStageCarRunningScorePerSecond(block.level(), stage_));
-    block.useOilPayout();
+    const Coins amount = payoutOf(block);
+    block.useOilPayout(amount);
     INCCoin(amount, stage_);
     showPayout(block, amount);
+}
+
+Coins Oil::payoutOf(const ParkingBlock& block) const {
+    return oilPayout(getStageCarRunningScorePerSecond(block.level(), stage_));
+}
+
+void Oil::payTheRest() {
+    for (ParkingBlock& block : blocks_) {
+        if (block.isOiled()) INCCoin(block.useRestOfOil(payoutOf(block)), stage_);
+    }
 }
 
 }  // namespace fennimore

@@ -100,7 +100,7 @@ void ParkingBlock::park(int level) {
 
 void ParkingBlock::vacate() {
     calmDown();
-    oilPayoutsLeft_ = 0;
+    endOil();
     showLevel(0);
     enter(State::Empty);
     saveCar(0);
@@ -137,7 +137,7 @@ void ParkingBlock::keepMarkersUnderCar() {
 
 void ParkingBlock::beginMerge() {
     calmDown();
-    oilPayoutsLeft_ = 0;
+    endOil();
     showRing(false);
     enter(State::Merging);
 }
@@ -162,8 +162,36 @@ void ParkingBlock::beginReturn() {
     setCarParkingBlocksCarRunningOnWhichTrack(number_, 0, stage_);
 }
 
-void ParkingBlock::oil() {
+void ParkingBlock::oil(Coins payout) {
     oilPayoutsLeft_ = kOilPayouts;
+    oweOil(payout);
+}
+
+void ParkingBlock::useOilPayout(Coins payout) {
+    --oilPayoutsLeft_;
+    oweOil(payout);
+}
+
+Coins ParkingBlock::useRestOfOil(Coins payout) {
+    const Coins rest = saturatingMultiply(payout, oilPayoutsLeft_);
+    endOil();
+    return rest;
+}
+
+void ParkingBlock::endOil() {
+    oilPayoutsLeft_ = 0;
+    if (oilDue_) oilDue_->tearUp();
+    oilDue_.reset();
+}
+
+void ParkingBlock::oweOil(Coins payout) {
+    if (oilPayoutsLeft_ <= 0) return endOil();
+    const Owed rest{.coins = saturatingMultiply(payout, oilPayoutsLeft_)};
+    if (oilDue_) {
+        oilDue_->owe(rest);
+    } else {
+        oilDue_ = std::make_unique<Iou>(rest, stage_);
+    }
 }
 
 }  // namespace fennimore
