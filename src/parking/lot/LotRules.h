@@ -37,6 +37,10 @@ constexpr bool canMerge(int level, int otherLevel) {
     return level == otherLevel && level < kCarLevelCount;
 }
 
+/// Where to centre a row of this width that belongs over `x`, so that the stage buttons beside the lot
+/// cover none of it.
+float keepBetweenStageButtons(float x, float width);
+
 /// How long after the drop a merge that invents a level opens its popup.
 float newCarPopupDelay(int newLevel);
 

@@ -100,6 +100,30 @@ TEST_F(LotBoostersTest, AMergeOrASaleEndsTheOilAndTheNextCanIsFull) {
     EXPECT_EQ(coinBalance(1) - before, 30u * 10);
 }
 
+TEST_F(LotBoostersTest, APayoutShowsItsAmountAndCoinSideBySideInFullView) {
+    beginWith(Booster::Oil, 4, {{1, 1}, {5, 2}, {8, 3}, {10, 4}});
+    const struct {
+        int level;
+        Coins payout;
+    } cases[] = {{1, 0}, {2, 7}, {3, 1'500'000'000}, {4, 1'000'000'000'000'000}};
+    for (const auto& [level, payout] : cases) setStageCarRunningScorePerSecond(level, payout * 5, 1);
+
+    for (const auto& [level, payout] : cases) {
+        wait(0.5);  // for the oil button to be ready again
+        drag(kOilButton, at(level));
+        const std::string text = fmt::format("+{}", payout);
+        for (int frame = 0; frame < 60 && !shows(text); ++frame) wait(1.0 / 60);
+        const Shown label = shown(text);
+        const auto coins = allShown("ForParticle_Coin.png");
+        const auto coin =
+            std::ranges::find(coins, label.node, [](const Shown& each) { return each.node->parent(); });
+        ASSERT_NE(coin, coins.end()) << text;
+        EXPECT_LE(label.box.right, coin->box.left) << text;
+        EXPECT_GE(label.box.left, 64) << text;
+        EXPECT_LE(coin->box.right, 576) << text;
+    }
+}
+
 enum class Ending { Kill, BackgroundThenKill, BackThenKill, Back, BackgroundThenForeground };
 
 struct OilMoment {
