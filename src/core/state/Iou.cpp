@@ -30,6 +30,11 @@ Iou::~Iou() {
     std::erase(standing, this);
 }
 
+void Iou::owe(const Owed& owed) {
+    owed_ = owed;
+    saveTotals();
+}
+
 void Iou::tearUp() {
     std::erase(standing, this);
     saveTotals();

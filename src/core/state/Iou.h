@@ -24,6 +24,8 @@ public:
     Iou(const Iou&) = delete;
     Iou& operator=(const Iou&) = delete;
 
+    /// In the frame in which the holder pays part of what it stood for: it stands for the rest from now on.
+    void owe(const Owed& owed);
     /// In the frame in which the holder pays what it stood for.
     void tearUp();
 

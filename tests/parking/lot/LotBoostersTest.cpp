@@ -100,5 +100,92 @@ TEST_F(LotBoostersTest, AMergeOrASaleEndsTheOilAndTheNextCanIsFull) {
     EXPECT_EQ(coinBalance(1) - before, 30u * 10);
 }
 
+TEST_F(LotBoostersTest, APayoutShowsItsAmountAndCoinSideBySideInFullView) {
+    beginWith(Booster::Oil, 4, {{1, 1}, {5, 2}, {8, 3}, {10, 4}});
+    const struct {
+        int level;
+        Coins payout;
+    } cases[] = {{1, 0}, {2, 7}, {3, 1'500'000'000}, {4, 1'000'000'000'000'000}};
+    for (const auto& [level, payout] : cases) setStageCarRunningScorePerSecond(level, payout * 5, 1);
+
+    for (const auto& [level, payout] : cases) {
+        wait(0.5);  // for the oil button to be ready again
+        drag(kOilButton, at(level));
+        const std::string text = fmt::format("+{}", payout);
+        for (int frame = 0; frame < 60 && !shows(text); ++frame) wait(1.0 / 60);
+        const Shown label = shown(text);
+        const auto coins = allShown("ForParticle_Coin.png");
+        const auto coin =
+            std::ranges::find(coins, label.node, [](const Shown& each) { return each.node->parent(); });
+        ASSERT_NE(coin, coins.end()) << text;
+        EXPECT_LE(label.box.right, coin->box.left) << text;
+        EXPECT_GE(label.box.left, 64) << text;
+        EXPECT_LE(coin->box.right, 576) << text;
+    }
+}
+
+enum class Ending { Kill, BackgroundThenKill, BackThenKill, Back, BackgroundThenForeground };
+
+struct OilMoment {
+    double seconds;  ///< after the drop of the can
+    Ending ending;
+};
+
+void PrintTo(const OilMoment& moment, std::ostream* out) {
+    *out << moment.seconds << " s, ending " << static_cast<int>(moment.ending);
+}
+
+class OilEnding : public LotBoostersTest, public testing::WithParamInterface<OilMoment> {};
+
+// 30 payouts of a fifth of 2,270 coins a second.
+TEST_P(OilEnding, PaysTheWholeRunOnce) {
+    const auto [seconds, ending] = GetParam();
+    constexpr Coins kRun = 30 * 454;
+    beginWith(Booster::Oil, 1, {{6, 4}});
+    setStageCarRunningScorePerSecond(4, 2270, 1);
+    const Coins before = coinBalance(1);
+    drag(kOilButton, at(4));
+    wait(seconds);
+
+    if (ending == Ending::BackgroundThenKill || ending == Ending::BackgroundThenForeground)
+        game().background();
+    if (ending == Ending::BackThenKill || ending == Ending::Back) game().back();
+    if (ending == Ending::BackgroundThenForeground) {
+        game().foreground();
+    } else {
+        if (ending != Ending::Back) restart();
+        toPlayArea();
+    }
+    wait(20);
+    EXPECT_EQ(coinBalance(1), before + kRun);
+    EXPECT_THAT(texts(), testing::Contains(valueConverter(before + kRun)));
+    EXPECT_EQ(store().get(keys::owedCoins(1)), 0);
+    EXPECT_EQ(getTotalBoosterValue(Booster::Oil, 1), 0);
+
+    restart();
+    toPlayArea();
+    wait(5);
+    EXPECT_EQ(coinBalance(1), before + kRun);
+}
+
+std::vector<OilMoment> momentsAfterOiling() {
+    std::vector<OilMoment> moments;
+    for (const double seconds : {0.0, 1.0, 8.0}) {
+        for (const Ending ending : {Ending::Kill, Ending::BackgroundThenKill, Ending::BackThenKill,
+                                    Ending::Back, Ending::BackgroundThenForeground})
+            moments.push_back({seconds, ending});
+    }
+    return moments;
+}
+
+std::string nameOf(const testing::TestParamInfo<OilMoment>& info) {
+    constexpr std::array kEndings{"Kill", "BackgroundThenKill", "BackThenKill", "Back",
+                                  "BackgroundThenForeground"};
+    return fmt::format("At{}ms{}", std::lround(info.param.seconds * 1000),
+                       kEndings.at(static_cast<size_t>(info.param.ending)));
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterTheDrop, OilEnding, testing::ValuesIn(momentsAfterOiling()), nameOf);
+
 }  // namespace
 }  // namespace fennimore

@@ -37,91 +37,38 @@ TEST_F(MergeTest, UnequalCarsAndTopCarsArePutDown) {
     EXPECT_EQ(saved(), before);
 }
 
-TEST_F(MergeTest, ANewLevelIsAnnouncedBeforeItsCarAppears) {
+TEST_F(MergeTest, ANewLevelAppearsWithItsPopup) {
     begin({{2, 3}, {12, 3}}, 3);
     merge(3);
     wait(1.2);
     EXPECT_FALSE(shows("UnlockPopup"));
+    EXPECT_EQ(saved(), (Cars{{2, 3}, {12, 3}}));
+    EXPECT_EQ(getTotalCarMergedInStage(1), 0);
     wait(0.2);
     EXPECT_TRUE(shows("UnlockPopup"));
-    wait(3.3);
-    EXPECT_EQ(saved(), (Cars{{2, 3}, {12, 3}}));
-    wait(0.2);
     EXPECT_EQ(saved(), (Cars{{2, 4}}));
-}
+    EXPECT_EQ(getHowManyCarsNumberOpenedInStage(1), 4);
+    EXPECT_EQ(getTotalCarMergedInStage(1), 1);
 
-TEST_F(MergeTest, AKillAtAnyMomentLeavesBothCarsOrAnInventedOne) {
-    begin({{2, 3}, {12, 3}}, 3);
-    for (const auto& [seconds, invented] : {std::pair{0.2, 3}, {1.0, 3}, {3.0, 4}}) {
-        merge(3);
-        wait(seconds);
-        killAndReturn();
-        EXPECT_EQ(saved(), (Cars{{2, 3}, {12, 3}})) << seconds;
-        EXPECT_EQ(getHowManyCarsNumberOpenedInStage(1), invented) << seconds;
-    }
-    merge(3);
-    wait(0.5);
-    killAndReturn();
-    EXPECT_EQ(saved(), (Cars{{2, 4}}));
-}
-
-TEST_F(MergeTest, AnAnnouncedCarIsThePlayersHoweverTheScreenIsLeft) {
-    prepare({{1, 3}, {4, 3}}, 3);
-    store().save(keys::playerLevel(1), 2);
-    toPlayArea();
-
-    merge(3);
-    wait(2);
-    game().background();
-    killAndReturn();
-    EXPECT_EQ(saved(), (Cars{{1, 4}}));
-    EXPECT_EQ(getLevelProgress(1), 10);
-
-    lot().showParkingBlockBox(4, 4);
-    merge(4);
-    wait(3.9);
+    wait(3);
     tapOn("Got it");
     wait(0.6);
-    ASSERT_EQ(lot().carLevelAt(1), 4);
-    game().back();
-    EXPECT_TRUE(shows("MainScreen"));
-    EXPECT_EQ(saved(), (Cars{{1, 5}}));
-    EXPECT_EQ(getLevelProgress(1), 20);
+    EXPECT_EQ(carsOf(4).size(), 1u);
+    EXPECT_EQ(getHowManyCarsNumberOpenedInStage(1), 4);
 }
 
-TEST_F(MergeTest, LeavingEndsAMergeUnlessItsLevelIsYetToBeInvented) {
-    begin({{1, 3}, {4, 3}, {10, 2}, {12, 2}}, 3);
-    for (const int level : {3, 2}) {
-        wait(1);
-        merge(level);
-        game().back();
-        ASSERT_TRUE(shows("MainScreen"));
-        toPlayArea();
-    }
-    EXPECT_EQ(saved(), (Cars{{1, 3}, {4, 3}, {10, 3}}));
-    EXPECT_EQ(getHowManyCarsNumberOpenedInStage(1), 3);
-}
-
-TEST_F(MergeTest, MergingCarsAreOutOfEverybodysReach) {
-    prepare({{2, 3}, {4, 3}, {12, 3}}, 3);
+TEST_F(MergeTest, TheMagnetPassesOverAPairThatIsMerging) {
+    begin({{2, 3}, {12, 3}}, 3);
     grant(Booster::Magnet);
-    grant(Booster::Oil);
-    Countdown::ofBooster(Booster::Magnet, 1).start();
-    toPlayArea();
-    merge(3);
-    wait(1.4);
-    shown("UnlockPopup").node->removeFromParent();
-
-    const Vec2 pair = at(3);
-    drag(pair, kBin);
-    drag(pair, kTrack);
-    drag(kOilButton, pair);
-    drag(at(3, 2), pair + Vec2{70, 0});
-    wait(5);
-    EXPECT_EQ(saved(), (Cars{{2, 4}, {12, 3}}));
+    wait(0.1);
+    tap(kMagnetButton);
+    shown("PowerupIndicator").node->removeFromParent();
+    wait(1.5);
+    merge(3);  // the magnet looks for pairs 2 s after its start, while these two are merging
+    wait(6);
+    EXPECT_EQ(saved(), (Cars{{2, 4}}));
     EXPECT_EQ(getTotalCarMergedInStage(1), 1);
-    EXPECT_EQ(getTotalRunningCarInStage(1), 0);
-    EXPECT_EQ(getTotalBoosterValue(Booster::Oil, 1), 1);
+    EXPECT_EQ(allShown("UnlockPopup").size(), 1u);
 }
 
 TEST_F(MergeTest, NoLevelIsInventedBehindTheShop) {
@@ -147,6 +94,104 @@ TEST_F(MergeTest, AnOutgoingLotKeepsToItsOwnStage) {
     EXPECT_EQ(saved(2), (Cars{{1, 1}}));
     EXPECT_EQ(getHowManyCarsNumberOpenedInStage(2), 1);
 }
+
+enum class Ending { Kill, BackgroundThenKill, BackThenKill, Back };
+
+struct Moment {
+    bool invents;
+    double seconds;  ///< after the drop
+    Ending ending;
+};
+
+void PrintTo(const Moment& moment, std::ostream* out) {
+    *out << (moment.invents ? "inventing, " : "plain, ") << moment.seconds << " s, ending "
+         << static_cast<int>(moment.ending);
+}
+
+class MergeEnding : public LotTest, public testing::WithParamInterface<Moment> {
+protected:
+    static constexpr int kInvented = 4;
+
+    void end(Ending ending) {
+        if (ending == Ending::BackgroundThenKill) game().background();
+        if (ending == Ending::BackThenKill || ending == Ending::Back) game().back();
+        if (ending != Ending::Back) restart();
+        toPlayArea();
+        wait(1);  // for the level progress to arrive
+    }
+
+    static std::vector<int> shownLevels() {
+        std::vector<int> levels;
+        for (const Shown& car : allShown("CarSprite")) {
+            if (car.node->ancestor<CarLot>()) levels.push_back(car.node->tag());
+        }
+        return levels;
+    }
+
+    static bool reached(std::string_view title) {
+        const auto found = std::ranges::find(kAchievements, title, &Achievement::title);
+        return isAchievementReached(static_cast<int>(found - kAchievements.begin()), 1);
+    }
+};
+
+// After the merge, the player has 25 merges and, when it invents, 5 cars: each earns an achievement.
+TEST_P(MergeEnding, LeavesBothCarsOrTheWholeMergeCountedOnce) {
+    const auto [invents, seconds, ending] = GetParam();
+    const int level = invents ? kInvented : kInvented - 1;
+    prepare({{2, level}, {12, level}}, kInvented);
+    store().save(keys::playerLevel(1), 1);
+    store().save(keys::merges(1), 24);
+    toPlayArea();
+    merge(level);
+    wait(seconds);
+    end(ending);
+
+    const bool merged = ending != Ending::Kill || seconds >= (invents ? 1.3 : 0.4);
+    EXPECT_FALSE(shows("UnlockPopup"));
+    const Cars before{{2, level}, {12, level}};
+    const Cars after{{2, level + 1}};
+    const std::vector<int> shownAfter{level + 1};
+    EXPECT_EQ(shownLevels(), merged ? shownAfter : std::vector(2, level));
+    EXPECT_EQ(saved(), merged ? after : before);
+    EXPECT_EQ(getTotalCarMergedInStage(1), merged ? 25 : 24);
+    EXPECT_EQ(getTotalTimesParticularCarMergedInStage(level, 1), merged ? 1 : 0);
+    EXPECT_EQ(DC_getTotalMergeCard(1), merged ? 1 : 0);
+    EXPECT_EQ(getHowManyCarsNumberOpenedInStage(1), merged && invents ? 5 : 4);
+    EXPECT_EQ(reached("Beginner"), merged);
+    EXPECT_EQ(reached("Let's Invent"), merged && invents);
+    EXPECT_EQ(getLevelProgress(1), merged ? 5 * (level + 1) : 0);
+
+    if (!merged) {
+        merge(level);
+        wait(6);
+    }
+    EXPECT_EQ(saved(), after);
+    EXPECT_EQ(getTotalCarMergedInStage(1), 25);
+    EXPECT_EQ(DC_getTotalMergeCard(1), 1);
+    EXPECT_EQ(getHowManyCarsNumberOpenedInStage(1), invents ? 5 : 4);
+    EXPECT_EQ(getLevelProgress(1), 5 * (level + 1));
+}
+
+std::vector<Moment> momentsAfterDrops() {
+    std::vector<Moment> moments;
+    for (const bool invents : {false, true}) {
+        for (const double seconds : {0.1, 0.35, 0.5, 1.2, 1.5, 5.0}) {
+            for (const Ending ending :
+                 {Ending::Kill, Ending::BackgroundThenKill, Ending::BackThenKill, Ending::Back})
+                moments.push_back({invents, seconds, ending});
+        }
+    }
+    return moments;
+}
+
+std::string nameOf(const testing::TestParamInfo<Moment>& info) {
+    constexpr std::array kEndings{"Kill", "BackgroundThenKill", "BackThenKill", "Back"};
+    const auto& [invents, seconds, ending] = info.param;
+    return fmt::format("{}At{}ms{}", invents ? "Inventing" : "Plain", std::lround(seconds * 1000),
+                       kEndings.at(static_cast<size_t>(ending)));
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterTheDrop, MergeEnding, testing::ValuesIn(momentsAfterDrops()), nameOf);
 
 }  // namespace
 }  // namespace fennimore

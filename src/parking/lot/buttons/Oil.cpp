@@ -14,19 +14,28 @@ constexpr BoosterButton::Layout kLayout{.booster = Booster::Oil,
                                         .badge = {0, 20},
                                         .mark = {-10, -15},
                                         .idleSeconds = 31};
+constexpr float kCoinGap = 4;
+constexpr float kCoinScale = 0.5f;
 
 void showPayout(ParkingBlock& block, Coins amount) {
-    block.car().run(sequence(tintTo(0.1f, kRed), tintTo(0.1f, kWhite)));
+    Sprite& car = block.car();
+    car.run(sequence(tintTo(0.1f, kRed), tintTo(0.1f, kWhite)));
 
     Label& label = block.payoutLabel();
     label.setText(fmt::format("+{}", amount));
-    label.setPosition(block.car().centre());
+    Sprite* coin =
+        createSprite(label, "ForParticle_Coin.png", {label.width() + kCoinGap, label.height() / 2});
+    coin->setAnchor({0, 0.5f});
+    coin->setScale(kCoinScale);
+    coin->run(sequence(delay(0.5f), removeSelf()));
+
+    // The amount and its coin side by side, together over the car, and in full view however long the amount.
+    const float rowWidth = label.width() + kCoinGap + coin->width() * kCoinScale;
+    const float rowCentre = keepBetweenStageButtons(car.position().x, rowWidth);
+    const float labelCentre = rowCentre - rowWidth / 2 + label.width() / 2;
+    label.setPosition(car.centre() + Vec2{labelCentre - car.position().x, 0});
     label.setVisible(true);
     label.run(sequence(moveBy(0.2f, {0, 100}), hide()));
-
-    Sprite* coin = createSprite(label, "ForParticle_Coin.png", {label.width() + 10, label.height() / 2});
-    coin->setScale(0.5f);
-    coin->run(sequence(delay(0.5f), removeSelf()));
 }
 
 }  // namespace
@@ -36,7 +45,9 @@ Oil::Oil(Screen& lot, ParkingBlocks& blocks, LotLessons& lessons)
       blocks_(blocks),
       lessons_(lessons),
       button_(lot.addChild(std::make_unique<BoosterButton>(kLayout, stage_), lot_order::kButtons)),
-      can_(createSprite(lot, kLayout.picture, kHiddenPosition, lot_order::kOilCan)) {}
+      can_(createSprite(lot, kLayout.picture, kHiddenPosition, lot_order::kOilCan)) {
+    lot.whenLeaving([this] { payTheRest(); });
+}
 
 void Oil::pickUpCan(Vec2 finger) {
     button_->mark().dismiss();
@@ -62,7 +73,7 @@ void Oil::dropCan() {
     DC_setTotalUseanyBooster(stage_);
     DC_setTotalOilBooster(stage_);
     button_->spendOne();
-    block->oil();
+    block->oil(payoutOf(*block));
     lessons_.boosterUsed();
 }
 
@@ -72,10 +83,20 @@ void Oil::putCanAway() {
 
 void Oil::pay(ParkingBlock& block) {
     if (!block.isOiled() || block.payoutLabel().isBusy()) return;
-    const Coins amount = oilPayout(getStageCarRunningScorePerSecond(block.level(), stage_));
-    block.useOilPayout();
+    const Coins amount = payoutOf(block);
+    block.useOilPayout(amount);
     INCCoin(amount, stage_);
     showPayout(block, amount);
+}
+
+Coins Oil::payoutOf(const ParkingBlock& block) const {
+    return oilPayout(getStageCarRunningScorePerSecond(block.level(), stage_));
+}
+
+void Oil::payTheRest() {
+    for (ParkingBlock& block : blocks_) {
+        if (block.isOiled()) INCCoin(block.useRestOfOil(payoutOf(block)), stage_);
+    }
 }
 
 }  // namespace fennimore

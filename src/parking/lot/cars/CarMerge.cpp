@@ -8,6 +8,7 @@
 #include "parking/lot/LotOrder.h"
 #include "parking/lot/LotRules.h"
 #include "parking/lot/TrackReminder.h"
+#include "parking/popups/Invention.h"
 #include "parking/popups/UnlockPopup.h"
 
 namespace fennimore {
@@ -42,22 +43,23 @@ void CarMerge::mergerCarEffect(ParkingBlock& target, ParkingBlock& other, float 
     other.beginMerge();
     lot_.Touch_Method(kUntouchableSeconds);
     flash_->playAt(target.car().position());
-    countAndCheer(level);
+    cheer();
 
     const Action meet = moveTo(approachSeconds, target.car().position());
     target.car().run(sequence(meet, swing(target.home(), -kSwingWidth)));
     other.car().run(sequence(meet, swing(target.home(), kSwingWidth)));
 
-    const float motionSeconds = approachSeconds + 2 * kSwingSeconds;
-    if (!invents) return completeAfter(motionSeconds, target, other);
-
-    const Reveal reveal = revealOf(level + 1);
-    const float afterPopup = motionSeconds + reveal.holdSeconds - reveal.popupSeconds;
-    // While this runs the lot is busy, and so takes no touch.
-    lot_.run(after(reveal.popupSeconds, [this, &target, &other, afterPopup] {
-        openNewCarPopup(target.level() + 1);
-        completeAfter(afterPopup, target, other);
-    }));
+    if (!invents) {
+        return settleAfter(lot_, approachSeconds + 2 * kSwingSeconds, Owed{},
+                           [this, &target, &other] { complete(target, other); });
+    }
+    // The new car is shown, saved and counted as the popup opens over the lot, all in one step.
+    const float popupSeconds = newCarPopupDelay(level + 1);
+    lot_.run(delay(popupSeconds));  // a busy lot takes no touch
+    settleAfter(lot_, popupSeconds, Owed{}, [this, &target, &other] {
+        complete(target, other);
+        if (!lot_.hasLeft()) openNewCarPopup(target.level());
+    });
 }
 
 bool CarMerge::isPopupOpen() const {
@@ -65,12 +67,9 @@ bool CarMerge::isPopupOpen() const {
     return lot_.childByTag(ModalPopupTag) || (hud && hud->childByTag(ModalPopupTag));
 }
 
-void CarMerge::countAndCheer(int level) {
-    const int stage = lot_.stage();
-    setTotalTimesParticularCarMergedInStage(level, stage);
-    DC_setTotalMergeCard(stage);
-
-    if (getTotalCarMergedInStage(stage) % 2 == 1 && globals.ISParkingViewOpen)
+void CarMerge::cheer() {
+    // On every second merge of the stage, this one included.
+    if (getTotalCarMergedInStage(lot_.stage()) % 2 == 0 && globals.ISParkingViewOpen)
         audio().playEffect(kCheers[rng().below(kCheers.size())]);
     audio().playEffect("car merge on track.mp3");
 }
@@ -80,16 +79,17 @@ void CarMerge::openNewCarPopup(int level) {
     open<UnlockPopup>(*lot_.parent(), lot_order::kNewCarPopup, ModalPopupTag)->createCarUnlockPopup(level);
 }
 
-void CarMerge::completeAfter(float seconds, ParkingBlock& target, ParkingBlock& other) {
-    settleAfter(lot_, seconds, Owed{}, [this, &target, &other] { complete(target, other); });
-}
-
 void CarMerge::complete(ParkingBlock& target, ParkingBlock& other) {
+    const int stage = lot_.stage();
+    const int level = target.level();
+    setTotalTimesParticularCarMergedInStage(level, stage);
+    DC_setTotalMergeCard(stage);
+    bookInvention(level + 1, stage);  // the popup, when it opens, finds the level booked
     other.vacate();
     target.promote();
 
     if (Node* hud = lot_.parent()->childByTag(kHudTag)) {
-        const int progress = progressForMerge(target.level(), getStageLevelNumber(lot_.stage()));
+        const int progress = progressForMerge(target.level(), getStageLevelNumber(stage));
         AddLevelProgressToPanel(*hud, target.car().position(), static_cast<float>(progress));
     }
     lessons_.carsMerged(target);

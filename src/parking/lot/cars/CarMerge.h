@@ -1,8 +1,8 @@
 // Two cars of a level swing round each other and become one of the next.
 //
-// The save changes in one step at the very end, which comes early when the screen is left or the app goes
-// to the background. A merge that invents a level can end only once its popup has booked that level, so
-// no car is ever saved above the invented levels. Cut short before that, or killed, it leaves both cars.
+// The merge is one step at the end of the swing, or as the new-car popup opens: the cars, the counts and
+// the new level are saved together. The step comes early when the screen is left or the app goes to the
+// background; killed before it, the game keeps both cars and has counted nothing.
 #pragma once
 
 #include "core/screen/Screen.h"
@@ -25,8 +25,7 @@ public:
 
 private:
     bool isPopupOpen() const;
-    void countAndCheer(int level);
-    void completeAfter(float seconds, ParkingBlock& target, ParkingBlock& other);
+    void cheer();
     void complete(ParkingBlock& target, ParkingBlock& other);
 
     Screen& lot_;

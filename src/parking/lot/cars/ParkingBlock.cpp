@@ -1,5 +1,7 @@
 #include "parking/lot/cars/ParkingBlock.h"
 
+#include <utility>
+
 #include "core/screen/Toolkit.h"
 #include "core/screen/effects/Particles.h"
 #include "parking/lot/LotOrder.h"
@@ -100,7 +102,7 @@ void ParkingBlock::park(int level) {
 
 void ParkingBlock::vacate() {
     calmDown();
-    oilPayoutsLeft_ = 0;
+    endOil();
     showLevel(0);
     enter(State::Empty);
     saveCar(0);
@@ -124,10 +126,15 @@ void ParkingBlock::hopTo(Vec2 newHome) {
     car_->run(jumpTo(0.3f, home_, 20));
 }
 
-void ParkingBlock::shiftHome(float step) {
-    const Drift drift = wander({home_.x, driftDirection_}, step);
-    home_.x = drift.x;
+Rect ParkingBlock::restingBox() const {
+    if (level_ < 1) return {};
+    return Rect::at(home_ - car_->size().centre(), car_->size());
+}
+
+bool ParkingBlock::shiftHome(float step, std::span<const Rect> others) {
+    const Drift drift = wanderAmong({home_.x, driftDirection_}, step, car_->size(), home_.y, others);
     driftDirection_ = drift.direction;
+    return std::exchange(home_.x, drift.x) != drift.x;
 }
 
 void ParkingBlock::keepMarkersUnderCar() {
@@ -137,7 +144,7 @@ void ParkingBlock::keepMarkersUnderCar() {
 
 void ParkingBlock::beginMerge() {
     calmDown();
-    oilPayoutsLeft_ = 0;
+    endOil();
     showRing(false);
     enter(State::Merging);
 }
@@ -162,8 +169,36 @@ void ParkingBlock::beginReturn() {
     setCarParkingBlocksCarRunningOnWhichTrack(number_, 0, stage_);
 }
 
-void ParkingBlock::oil() {
+void ParkingBlock::oil(Coins payout) {
     oilPayoutsLeft_ = kOilPayouts;
+    oweOil(payout);
+}
+
+void ParkingBlock::useOilPayout(Coins payout) {
+    --oilPayoutsLeft_;
+    oweOil(payout);
+}
+
+Coins ParkingBlock::useRestOfOil(Coins payout) {
+    const Coins rest = saturatingMultiply(payout, oilPayoutsLeft_);
+    endOil();
+    return rest;
+}
+
+void ParkingBlock::endOil() {
+    oilPayoutsLeft_ = 0;
+    if (oilDue_) oilDue_->tearUp();
+    oilDue_.reset();
+}
+
+void ParkingBlock::oweOil(Coins payout) {
+    if (oilPayoutsLeft_ <= 0) return endOil();
+    const Owed rest{.coins = saturatingMultiply(payout, oilPayoutsLeft_)};
+    if (oilDue_) {
+        oilDue_->owe(rest);
+    } else {
+        oilDue_ = std::make_unique<Iou>(rest, stage_);
+    }
 }
 
 }  // namespace fennimore

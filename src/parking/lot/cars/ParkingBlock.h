@@ -1,6 +1,10 @@
 // One place in the lot: its car as shown and as saved. Every change goes through here, so the two agree.
 #pragma once
 
+#include <memory>
+#include <span>
+
+#include "core/state/Iou.h"
 #include "engine/scene/Sprite.h"
 #include "parking/CarSprite.h"
 
@@ -43,8 +47,11 @@ public:
     void lift();
     void release();
     void hopTo(Vec2 newHome);
-    /// Moves the home sideways, the way that the car is drifting.
-    void shiftHome(float step);
+    /// Where the car rests, or will once it has landed; empty when the block has no car.
+    Rect restingBox() const;
+    /// Moves the home sideways, the way that the car is drifting, but never onto another car. Returns
+    /// whether it moved.
+    bool shiftHome(float step, std::span<const Rect> others);
     /// Marks the car as a match for the one being dragged.
     void showRing(bool shown) { ring_->setVisible(shown); }
     /// Every frame.
@@ -58,9 +65,15 @@ public:
     void beginReturn();
     void finishReturn() { enter(State::Parked); }
 
+    // An oiled car's payouts are owed from the drop of the can, so that a kill loses none of them. A
+    // merge or a sale ends them.
     bool isOiled() const { return oilPayoutsLeft_ > 0; }
-    void oil();
-    void useOilPayout() { --oilPayoutsLeft_; }
+    /// Each payout is worth `payout` for now.
+    void oil(Coins payout);
+    /// Counts off the next payout, which the caller pays in the same frame.
+    void useOilPayout(Coins payout);
+    /// What is still due, which the caller pays in the same frame; the car is no longer oiled.
+    Coins useRestOfOil(Coins payout);
     Label& payoutLabel() const { return *payoutLabel_; }
 
 private:
@@ -70,6 +83,8 @@ private:
     void showLevel(int level);
     void saveCar(int level);
     void calmDown();
+    void oweOil(Coins payout);
+    void endOil();
 
     int stage_;
     int number_;
@@ -78,6 +93,7 @@ private:
     int level_ = 0;
     int driftDirection_ = 0;
     int oilPayoutsLeft_ = 0;
+    std::unique_ptr<Iou> oilDue_;
 
     Sprite* tile_;
     CarSprite* car_;
