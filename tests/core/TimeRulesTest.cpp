@@ -51,9 +51,7 @@ TEST_F(TimeRules, TimeAwayIsTheTimeReallyAwayPaidOnce) {
         {"10:59 to 11:01",
          {{Leave, {2026, 3, 14, 10, 59}}, {Return, {2026, 3, 14, 11, 1}}, {Pay, {2026, 3, 14, 11, 1}}},
          2 * kMinute},
-        {"seconds count",
-         {{Leave, {2026, 3, 14, 10, 5, 50}}, {Pay, {2026, 3, 14, 10, 6, 10}}},
-         20},
+        {"seconds count", {{Leave, {2026, 3, 14, 10, 5, 50}}, {Pay, {2026, 3, 14, 10, 6, 10}}}, 20},
         {"a month to the same date",
          {{Leave, {2026, 3, 14, 10}}, {Return, {2026, 4, 14, 10}}, {Pay, {2026, 4, 14, 10}}},
          31 * kSecondsPerDay},
@@ -70,12 +68,18 @@ TEST_F(TimeRules, TimeAwayIsTheTimeReallyAwayPaidOnce) {
          {{Leave, {2026, 4, 1, 10}}, {Return, {2026, 3, 31, 10}}, {Pay, {2026, 3, 31, 10}}},
          0},
         {"left twice without a return",
-         {{Leave, {2026, 3, 14, 10}}, {Leave, {2026, 3, 14, 10, 30}}, {Return, {2026, 3, 14, 11}},
+         {{Leave, {2026, 3, 14, 10}},
+          {Leave, {2026, 3, 14, 10, 30}},
+          {Return, {2026, 3, 14, 11}},
           {Pay, {2026, 3, 14, 12}}},
          kHour},
         {"returns and leavings before the pay add up",
-         {{Leave, {2026, 3, 14, 10}}, {Return, {2026, 3, 14, 10, 1}}, {Leave, {2026, 3, 14, 10, 2}},
-          {Return, {2026, 3, 14, 10, 4}}, {Return, {2026, 3, 14, 10, 9}}, {Pay, {2026, 3, 14, 11}}},
+         {{Leave, {2026, 3, 14, 10}},
+          {Return, {2026, 3, 14, 10, 1}},
+          {Leave, {2026, 3, 14, 10, 2}},
+          {Return, {2026, 3, 14, 10, 4}},
+          {Return, {2026, 3, 14, 10, 9}},
+          {Pay, {2026, 3, 14, 11}}},
          3 * kMinute},
     };
     for (const auto& [name, steps, seconds] : cases) {
@@ -148,12 +152,21 @@ TEST(GiftStreak, GoesOnOnlyFromYesterday) {
         LocalTime today;
         int expected;
     } cases[]{
-        {20260313, {2026, 3, 14}, 4}, {20260314, {2026, 3, 14}, 1}, {20260213, {2026, 3, 14}, 1},
-        {20260331, {2026, 4, 1}, 4},  {20260228, {2026, 3, 1}, 4},  {20280228, {2028, 3, 1}, 1},
-        {20261231, {2027, 1, 1}, 4},  {20260315, {2026, 3, 14}, 1},
+        {20260313, {2026, 3, 14}, 4},
+        {20260314, {2026, 3, 14}, 1},
+        {20260213, {2026, 3, 14}, 1},
+        {20260331, {2026, 4, 1}, 4},
+        {20260228, {2026, 3, 1}, 4},
+        {20280228, {2028, 3, 1}, 1},
+        {20261231, {2027, 1, 1}, 4},
+        {20260315, {2026, 3, 14}, 1},
         // Saves that know only the day of the month.
-        {13, {2026, 3, 14}, 4}, {14, {2026, 3, 14}, 1}, {0, {2026, 3, 1}, 1}, {31, {2026, 4, 1}, 4},
-        {30, {2026, 4, 1}, 1},  {29, {2028, 3, 1}, 4},
+        {13, {2026, 3, 14}, 4},
+        {14, {2026, 3, 14}, 1},
+        {0, {2026, 3, 1}, 1},
+        {31, {2026, 4, 1}, 4},
+        {30, {2026, 4, 1}, 1},
+        {29, {2028, 3, 1}, 4},
     };
     for (const auto& [lastVisit, today, expected] : cases)
         EXPECT_EQ(nextStreakDay(3, lastVisit, today), expected) << lastVisit << " to " << dateNumber(today);
@@ -173,11 +186,9 @@ TEST_F(TimeRules, TheChallengesRenewOnALaterDayOnly) {
         LocalTime now;
         bool renews;
     } cases[] = {
-        {{2026, 3, 14, 23, 59, 59}, false},
-        {{2026, 3, 15, 0, 0, 0}, true},
-        {{2026, 3, 14, 12}, false},  // a clock set back
-        {{2026, 3, 15, 12}, false},
-        {{2026, 4, 15, 12}, true},   // the same date a month later
+        {{2026, 3, 14, 23, 59, 59}, false}, {{2026, 3, 15, 0, 0, 0}, true},
+        {{2026, 3, 14, 12}, false},                                     // a clock set back
+        {{2026, 3, 15, 12}, false},         {{2026, 4, 15, 12}, true},  // the same date a month later
     };
     for (const auto& [now, renews] : cases) {
         SCOPED_TRACE(dateNumber(now));
@@ -257,8 +268,9 @@ TEST_F(TimeRules, ACountdownSavedWithoutADateRunsByTheTimeOfDay) {
 
 TEST_F(TimeRules, TheChallengeCountdownShowsTheTimeUntilMidnightInEveryStage) {
     Countdown::dailyChallenges(1).start();
-    const std::pair<LocalTime, const char*> cases[] = {
-        {{2026, 3, 14, 10}, "14:00:00"}, {{2026, 3, 14, 23, 59, 59}, "00:00:01"}, {{2026, 3, 15}, "24:00:00"}};
+    const std::pair<LocalTime, const char*> cases[] = {{{2026, 3, 14, 10}, "14:00:00"},
+                                                       {{2026, 3, 14, 23, 59, 59}, "00:00:01"},
+                                                       {{2026, 3, 15}, "24:00:00"}};
     for (const auto& [now, text] : cases) {
         at(now);
         for (int stage = 1; stage <= kStageCount; ++stage)

@@ -74,8 +74,10 @@ void noteLeaving() {
 void noteReturn() {
     if (!isAway()) return;
     const LocalTime now = wallClock().now();
-    const std::int64_t away = secondsAway(timeOfLeaving(now), now) + std::max(store().get(keys::secondsAway), 0);
-    store().set(keys::secondsAway, static_cast<int>(std::min<std::int64_t>(away, std::numeric_limits<int>::max())));
+    const std::int64_t away =
+        secondsAway(timeOfLeaving(now), now) + std::max(store().get(keys::secondsAway), 0);
+    store().set(keys::secondsAway,
+                static_cast<int>(std::min<std::int64_t>(away, std::numeric_limits<int>::max())));
     store().save(keys::awayCounted, true);
 }
 

@@ -73,7 +73,8 @@ bool renewDailyChallenges(const LocalTime& today) {
         store().save(keys::challengesDate, date);
         return true;
     }
-    if (const int drawnOn = dated ? store().get(keys::challengesDate) : dateOfOldSet(today); drawnOn >= date) {
+    if (const int drawnOn = dated ? store().get(keys::challengesDate) : dateOfOldSet(today);
+        drawnOn >= date) {
         // Also a clock set back: the set stands.
         if (!dated) store().save(keys::challengesDate, drawnOn);
         resetDailyChallenge();

@@ -66,7 +66,8 @@ int nextStreakDay(int streakDay, int lastVisit, const LocalTime& today) {
 void makeDailyGiftDue(const LocalTime& today) {
     // The last gift was due at the last start of a day when that start's day of the month says so.
     int lastVisit = store().get(keys::giftDay);
-    if (const auto lastStart = dateOf(store().get(keys::lastStartDate)); lastStart && lastStart->day == lastVisit)
+    if (const auto lastStart = dateOf(store().get(keys::lastStartDate));
+        lastStart && lastStart->day == lastVisit)
         lastVisit = dateNumber(*lastStart);
     store().set(keys::giftStreak, nextStreakDay(store().get(keys::giftStreak), lastVisit, today));
     store().set(keys::giftDay, today.day);

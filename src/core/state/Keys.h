@@ -99,20 +99,17 @@ inline constexpr PerStage<int> booster4xUses{"Total4XBoosterUsedinStage%d"};
 inline constexpr Timer speed2xTimer{{"DoubleSpeedBoosterStartTimeSeconds%d"},
                                     {"DoubleSpeedBoosterTotalSeconds%d"},
                                     {"DoubleSpeedBoosterStartDate%d"}};
-inline constexpr Timer rainbowTimer{{"RainbowBoosterStartTimeSeconds%d"},
-                                    {"RainbowBoosterTotalSeconds%d"},
-                                    {"RainbowBoosterStartDate%d"}};
+inline constexpr Timer rainbowTimer{
+    {"RainbowBoosterStartTimeSeconds%d"}, {"RainbowBoosterTotalSeconds%d"}, {"RainbowBoosterStartDate%d"}};
 inline constexpr Timer moneyTruckTimer{{"MoneyTruckBoosterStartTimeSeconds%d"},
                                        {"MoneyTruckBoosterTotalSeconds%d"},
                                        {"MoneyTruckBoosterStartDate%d"}};
-inline constexpr Timer magnetTimer{{"MagnetBoosterStartTimeSeconds%d"},
-                                   {"MagnetBoosterTotalSeconds%d"},
-                                   {"MagnetBoosterStartDate%d"}};
+inline constexpr Timer magnetTimer{
+    {"MagnetBoosterStartTimeSeconds%d"}, {"MagnetBoosterTotalSeconds%d"}, {"MagnetBoosterStartDate%d"}};
 inline constexpr Timer jackpotTimer{
     {"JackPotStartTimeSeconds%d"}, {"JackPotTotalSeconds%d"}, {"JackPotStartDate%d"}};
-inline constexpr Timer freeDiamondTimer{{"DiamondPurchaseStartTimeSeconds%d"},
-                                        {"DiamondPurchaseTotalSeconds%d"},
-                                        {"DiamondPurchaseStartDate%d"}};
+inline constexpr Timer freeDiamondTimer{
+    {"DiamondPurchaseStartTimeSeconds%d"}, {"DiamondPurchaseTotalSeconds%d"}, {"DiamondPurchaseStartDate%d"}};
 inline constexpr Timer challengeTimer{{"DailyChallengeStartTimeSeconds%d"}, {"DailyChallengeTotalSeconds%d"}};
 
 // Shop and upgrades.
