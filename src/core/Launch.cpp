@@ -64,18 +64,6 @@ void saveLanePositions() {
     }
 }
 
-void saveTimeOfLeaving() {
-    // The earnings of an earlier absence are still unpaid, and are counted from the time it began.
-    if (store().get(keys::wentToBackground)) return;
-    const LocalTime now = wallClock().now();
-    store().set(keys::awayMonth, now.month);
-    store().set(keys::awayDay, now.day);
-    store().set(keys::awayHour, now.hour);
-    store().set(keys::awayMinute, now.minute);
-    store().set(keys::awaySecond, now.second);
-    store().save(keys::wentToBackground, true);
-}
-
 }  // namespace
 
 bool AppDelegate::launch() {
@@ -89,6 +77,8 @@ bool AppDelegate::launch() {
     }
 
     const Store::Transaction wholeLaunch;
+    // An absence that ended in a kill ends here.
+    noteReturn();
     Iou::honourSaved();
     resetSpineFlags();
     saveAdLayout();
@@ -116,7 +106,7 @@ void AppDelegate::enterBackground() {
     settleFlights();
     scenes().pause();
     saveLanePositions();
-    saveTimeOfLeaving();
+    noteLeaving();
 
     audio().pauseAllEffects();
     audio().setEffectsVolume(0);
@@ -125,6 +115,7 @@ void AppDelegate::enterBackground() {
 
 void AppDelegate::enterForeground() {
     if (!launched_) return;
+    noteReturn();
     demoClass::showAppOpenAds();
     scenes().resume();
 

@@ -36,17 +36,13 @@ void restoreChoices() {
     globals.Notification = store().get(keys::notification);
 }
 
-void beginNewDay(int day) {
-    const bool installed = store().get(keys::installed);
-    const bool firstStart = !installed && !store().contains(keys::lastStartDay);
+void beginNewDay(const LocalTime& today) {
     for (int item = 1; item <= keys::kRewardItemCount; ++item) store().set(keys::rewardItem(item), false);
-    store().save(keys::lastStartDay, day);
+    // No gift on the day of the install.
+    if (store().get(keys::installed)) makeDailyGiftDue(today);
+    noteStartDay(today);
 
-    if (installed) globals.isRewardAvailable = true;
-    if (!firstStart) endDailyChallenges();
-    resetDailyChallenge();
-
-    if (day % 2 == 0 && globals.Notification == 1) {
+    if (today.day % 2 == 0 && globals.Notification == 1) {
         demoClass::showNotification(MultiLanguage(kReminders[rng().below(kReminders.size())]));
     }
 }
@@ -74,7 +70,12 @@ bool SplashScreen::init() {
     if (!globals.isIphone5) setScale(0.75f, 1);
 
     restoreChoices();
-    if (const int today = wallClock().now().day; today != store().get(keys::lastStartDay)) beginNewDay(today);
+    const LocalTime now = wallClock().now();
+    // Before the new day is noted: a save from before the set's date was kept reads it from there.
+    renewDailyChallenges(now);
+    if (isNewDay(now)) beginNewDay(now);
+    // A gift left unclaimed by a kill or a quit is still due.
+    globals.isRewardAvailable = isDailyGiftDue();
     handOverAfter(kSeconds);
     return true;
 }

@@ -8,7 +8,7 @@ namespace {
 constexpr int kUnavailable = 100;
 
 struct UseCounters {
-    CountOne daily;
+    CountToday daily;
     CountOne lifetime;
 };
 

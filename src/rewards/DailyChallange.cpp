@@ -15,6 +15,7 @@ constexpr int kVideoSlot = 0;
 
 bool DailyChallange::init() {
     beginPage("Zelvora : DailyChallange");
+    renewDailyChallenges(wallClock().now());
     logDebug("DC_setTotalVideoWatched()=={}", DC_getTotalVideoWatched(stage()));
     buildFrame({.title = "Daily Challange"});
     createDailyChallange();
@@ -85,16 +86,15 @@ void DailyChallange::DailyChallangeActionPressed(int slot) {
 }
 
 void DailyChallange::dailyChallengeTimer() {
-    const auto countdown = Countdown::dailyChallenges(stage());
-    if (countdown.remaining() > 0) {
-        // A translation brings its own colon where its language wants one: "Próximos desafios: 13:54:27".
-        countdown_->setText(fmt::format("{} {}", MultiLanguage("New Challenges in"), countdown.text()));
+    // At midnight the page gives way to one of the new set.
+    if (renewDailyChallenges(wallClock().now()) && parent()) {
+        open<DailyChallange>(*parent(), 100, ModalPopupTag);
+        removeFromParent();
         return;
     }
-    countdown_->setText("");
-    countdown.clear();
-    unschedule(kTimer);
-    store().save(keys::challengesDrawn, false);
+    // A translation brings its own colon where its language wants one: "Próximos desafios: 13:54:27".
+    countdown_->setText(fmt::format("{} {}", MultiLanguage("New Challenges in"),
+                                    Countdown::dailyChallenges(stage()).text()));
 }
 
 }  // namespace fennimore

@@ -1,5 +1,5 @@
 // The hub's page of the day's three challenges, as they stood when it opened, and the time until the
-// next ones.
+// next ones, which take its place at midnight.
 #pragma once
 
 #include "core/state/Challenges.h"

@@ -28,8 +28,6 @@ constexpr std::array<Vec2, 13> kHeap{{{371, 498},
 
 constexpr Color kButtonInk{118, 71, 22};
 constexpr float kSecondsToWatchPayout = 3;
-/// The popup's tag once the player has chosen.
-constexpr int kChosenTag = 10;
 
 void addCaption(Sprite& button, std::string_view text, float size, float width, float rise) {
     LabelCreate(
@@ -42,7 +40,7 @@ void addCaption(Sprite& button, std::string_view text, float size, float width, 
 
 bool DailyGiftPopup::init() {
     beginScreen("Zelvora : DailyGiftPopup", Touches::Swallow);
-    streakDay_ = countGiftVisit();
+    streakDay_ = dueGiftStreakDay();
     buildFrame({.title = fmt::format("Day {} of Daily Gift", streakDay_),
                 .titleSize = 45,
                 .titleWidth = 400,
@@ -103,7 +101,11 @@ bool DailyGiftPopup::onTouchesBegan(const Touch& touch) {
 void DailyGiftPopup::choose(Sprite& button) {
     TapEffect(&button);
     TapSound();
-    setTag(kChosenTag);
+}
+
+void DailyGiftPopup::onClosing() {
+    // Closed unclaimed, the day's gift is forfeit.
+    if (state_ != State::Given) endDailyGift();
 }
 
 void DailyGiftPopup::update(float) {
@@ -113,6 +115,8 @@ void DailyGiftPopup::update(float) {
 
 void DailyGiftPopup::give(int multiplier, float delaySeconds) {
     state_ = State::Given;
+    // In the frame that saves what it owes.
+    endDailyGift();
     claimButton_->setOpacity(kDimmed);
     doubleButton_->setOpacity(kDimmed);
     lockInputFor(kSecondsToWatchPayout);

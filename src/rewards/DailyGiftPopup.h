@@ -1,5 +1,5 @@
-// The login gift. Opening it counts the day of the streak; it pays that day's gift at most once, and
-// closing it unclaimed forfeits the gift.
+// The login gift that the first start of a day made due. It pays that day's gift at most once, and
+// closing it unclaimed forfeits the gift; until then it is due again at every launch.
 #pragma once
 
 #include "core/screen/widgets/PagePopup.h"
@@ -16,6 +16,7 @@ private:
     enum class State { Offered, WaitingForVideo, Given };
 
     void update(float seconds) override;
+    void onClosing() override;
 
     void buildButtons();
     void buildSlot(int slot);

@@ -1,10 +1,10 @@
-// The five-day cycle of login gifts, and the streak of days that moves through it.
+// The five-day cycle of login gifts, through which the streak of days moves (Days.h).
 #pragma once
 
 #include <array>
 #include <string_view>
 
-#include "engine/platform/Clock.h"
+#include "core/state/Days.h"
 
 namespace fennimore {
 
@@ -30,11 +30,5 @@ inline constexpr std::array<DailyGift, kGiftCycleDays> kDailyGifts{{
 constexpr int giftSlotOf(int streakDay) {
     return (streakDay - 1) % kGiftCycleDays;
 }
-
-/// Only the day of the month of the last visit is known.
-int nextStreakDay(int streakDay, int lastVisitDay, const LocalTime& today);
-
-/// Saves today's visit and returns its day of the streak.
-int countGiftVisit();
 
 }  // namespace fennimore

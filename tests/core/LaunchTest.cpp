@@ -54,6 +54,7 @@ std::map<std::string, std::string> firstStartValues() {
     hold("-6", {"IsWalkThroughHintStep"});
     hold("13", {"LanguageSelected"});
     hold("14", {"CurrentDay"});
+    hold("20260314", {"CurrentDate", "DailyChallengeDate"});
     hold("1000", {"SpineResetData"});
     hold("true", {"IsDailyChallengeSet", "IsMagnetHintDone", "IsFuelOilHintDone", "IsCarSpeedHintDone",
                   "IsRainbowHintDone", "IsMoneyTruckHintDone", "ISGAMEINSTALLFIRSTTIME", "IsJackPotAvailable",
@@ -181,18 +182,23 @@ TEST_F(Launch, TheBackgroundStepSavesAllBeforeAKill) {
     EXPECT_TRUE(store().get(keys::wentToBackground));
 }
 
-TEST_F(Launch, TheTimeOfLeavingStandsUntilTheAbsenceIsPaid) {
+TEST_F(Launch, AnAbsenceEndsAtTheReturnOrAtTheNextLaunch) {
     game().launch();
     wallClock().set({2026, 3, 14, 22, 30, 5});
     game().background();
-    relaunchOn(16);
-    game().background();
     EXPECT_THAT(timeOfLeaving(), ElementsAre(14, 22, 30, 5));
+    relaunchOn(16);
+    EXPECT_EQ(store().get(keys::secondsAway), 2 * kSecondsPerDay - 13 * 3600 - 30 * 60 - 5);
 
-    game().foreground();
-    store().save(keys::wentToBackground, false);
+    wallClock().advance(600);
     game().background();
-    EXPECT_THAT(timeOfLeaving(), ElementsAre(16, 9, 0, 0));
+    EXPECT_THAT(timeOfLeaving(), ElementsAre(16, 9, 10, 0));
+    wallClock().advance(60);
+    game().foreground();
+    wallClock().advance(3600);
+    restart();
+    game().launch();
+    EXPECT_EQ(takeSecondsAway(), 2 * kSecondsPerDay - 13 * 3600 - 30 * 60 - 5 + 60);
 }
 
 TEST_F(Launch, ComingBackRestoresOnlyTheSoundThatIsSwitchedOn) {

@@ -209,20 +209,5 @@ TEST_F(SavedState, CountdownsRunForTheirLength) {
     }
 }
 
-TEST_F(SavedState, TheChallengeCountdownShowsTheFieldsOfItsSavedLength) {
-    const auto countdown = Countdown::dailyChallenges(1);
-    setTime(10, 0, 0);
-    countdown.start();
-    EXPECT_EQ(countdown.text(), "14:00:00");
-
-    setTime(0, 0, 1);
-    const std::pair<int, const char*> cases[] = {
-        {3601, "01:00:00"}, {3600, "59:59"}, {61, "01:00"}, {60, "59"}};
-    for (const auto& [length, text] : cases) {
-        store().save(keys::challengeTimer.length(1), length);
-        EXPECT_EQ(countdown.text(), text);
-    }
-}
-
 }  // namespace
 }  // namespace fennimore

@@ -32,8 +32,9 @@ TEST_F(BoostersTest, DoubleSpeedRunsItsTwoMinutesAtAnyTimeOfDay) {
     }
     EXPECT_EQ(getTotalBoosterValue(Booster::Speed2X, 1), 0);
     EXPECT_EQ(getTotalSpeed2xBoosterUsed(1), 3);
-    EXPECT_EQ(DC_getTotalNitroBooster(1), 3);
-    EXPECT_EQ(DC_getTotalUseanyBooster(1), 3);
+    // The daily counts start again at each midnight: the last start is the 16th's only one.
+    EXPECT_EQ(DC_getTotalNitroBooster(1), 1);
+    EXPECT_EQ(DC_getTotalUseanyBooster(1), 1);
 }
 
 TEST_F(BoostersTest, OnlyAReadyButtonInPlainViewStarts) {

@@ -49,11 +49,30 @@ TEST_F(ChallengesTest, AClaimOutlivesThePageAndStaysClaimed) {
     EXPECT_EQ(getDiamond(), 3);
 }
 
-TEST_F(ChallengesTest, AStageWithoutATimerEndsTheSet) {
-    Countdown::dailyChallenges(1).clear();
+TEST_F(ChallengesTest, TheCountdownShowsInEveryStage) {
+    for (const int stage : {2, 3}) {
+        setClock(14, 10);
+        globals.WhichStageSelected = stage;
+        openHub(HubTab::Challenges);
+        EXPECT_THAT(texts(), testing::Contains("New Challenges in : 14:00:00")) << stage;
+        closePage();
+    }
+    EXPECT_TRUE(store().get(keys::challengesDrawn));
+}
+
+TEST_F(ChallengesTest, AtMidnightTheOpenPageGivesWayToTheNewSet) {
+    store().save(keys::dailyVideos(1), 3);
+    store().save(keys::dailyMerges(2), 50);
+    setClock(14, 23, 59);
     openHub(HubTab::Challenges);
-    EXPECT_THAT(texts(), testing::Not(testing::Contains(testing::HasSubstr("New Challenges"))));
-    EXPECT_FALSE(store().get(keys::challengesDrawn));
+    tapOn("Claim");
+    wait(61);
+    EXPECT_FALSE(shows("Claimed"));
+    EXPECT_FALSE(GetChallangeStatus(0));
+    EXPECT_EQ(DC_getTotalVideoWatched(1) + DC_getTotalMergeCard(2), 0);
+    EXPECT_EQ(getDiamond(), 5) << "the claim before midnight is paid";
+    EXPECT_EQ(store().get(keys::challengesDate), 20260315);
+    EXPECT_THAT(texts(), testing::Contains(testing::StartsWith("New Challenges in : 23:59:")));
 }
 
 }  // namespace

@@ -4,21 +4,6 @@
 namespace fennimore {
 namespace {
 
-TEST(GiftStreak, GoesOnOnlyFromYesterday) {
-    const struct {
-        int lastVisit;
-        LocalTime today;
-        int expected;
-    } cases[]{
-        {13, {2026, 3, 14}, 4}, {14, {2026, 3, 14}, 1}, {12, {2026, 3, 14}, 1}, {0, {2026, 3, 1}, 1},
-        {31, {2026, 4, 1}, 4},  {30, {2026, 4, 1}, 1},  {30, {2026, 5, 1}, 4},  {28, {2026, 3, 1}, 4},
-        {28, {2028, 3, 1}, 1},  {29, {2028, 3, 1}, 4},  {31, {2027, 1, 1}, 4},
-    };
-    for (const auto& [lastVisit, today, expected] : cases)
-        EXPECT_EQ(nextStreakDay(3, lastVisit, today), expected)
-            << lastVisit << " to " << today.day << "/" << today.month;
-}
-
 class DailyGiftTest : public RewardsTest {
 protected:
     void SetUp() override {
@@ -26,7 +11,12 @@ protected:
         setDEfCoin(0, 1);
     }
 
-    static void openGift() { open<DailyGiftPopup>(holder(), 1000000, ModalPopupTag); }
+    /// As the first start of the day would.
+    static void openGift() {
+        makeDailyGiftDue(wallClock().now());
+        noteStartDay(wallClock().now());
+        open<DailyGiftPopup>(holder(), 1000000, ModalPopupTag);
+    }
 };
 
 TEST_F(DailyGiftTest, FiveDaysPayTheirGiftsAndTheSixthStartsOver) {

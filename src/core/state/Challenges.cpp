@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "core/state/Countdown.h"
+#include "core/state/Days.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Store.h"
 
@@ -19,6 +20,12 @@ bool isKnownType(int type) {
 
 void zeroCounters(int stage) {
     for (const auto& challenge : kChallenges) store().set(challenge.counter(stage), 0);
+}
+
+/// Saves from before the set's date was kept drew it at their last start of a day.
+int dateOfOldSet(const LocalTime& today) {
+    if (store().contains(keys::lastStartDate)) return store().get(keys::lastStartDate);
+    return store().get(keys::lastStartDay) == today.day ? dateNumber(today) : 0;
 }
 
 }  // namespace
@@ -55,6 +62,29 @@ void endDailyChallenges() {
     for (int slot = 0; slot < kChallengeSlotCount; ++slot) store().set(keys::challengeClaimed(slot), false);
     for (int stage = 1; stage <= kStageCount; ++stage) zeroCounters(stage);
     store().flush();
+}
+
+bool renewDailyChallenges(const LocalTime& today) {
+    const int date = dateNumber(today);
+    const bool dated = store().contains(keys::challengesDate);
+    if (!dated && !store().contains(keys::lastStartDay)) {
+        // The first start of the install: nothing to end.
+        resetDailyChallenge();
+        store().save(keys::challengesDate, date);
+        return true;
+    }
+    if (const int drawnOn = dated ? store().get(keys::challengesDate) : dateOfOldSet(today);
+        drawnOn >= date) {
+        // Also a clock set back: the set stands.
+        if (!dated) store().save(keys::challengesDate, drawnOn);
+        resetDailyChallenge();
+        return false;
+    }
+    const Store::Transaction wholeRenewal;
+    endDailyChallenges();
+    resetDailyChallenge();
+    store().save(keys::challengesDate, date);
+    return true;
 }
 
 int challengeTypeInSlot(int slot) {

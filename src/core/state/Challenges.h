@@ -7,6 +7,7 @@
 
 #include "core/Globals.h"
 #include "core/state/Keys.h"
+#include "engine/platform/Clock.h"
 
 namespace fennimore {
 
@@ -50,6 +51,9 @@ void setDC_DefValue();
 void resetDailyChallenge();
 /// Ends the drawn set with its claims and every stage's counters, so that the next draw starts afresh.
 void endDailyChallenges();
+/// On the first look at a later day than the set's, at a start or at midnight in a running game, ends
+/// the set and draws today's. Whether it did.
+bool renewDailyChallenges(const LocalTime& today);
 
 /// Always an index of `kChallenges`, whatever was saved.
 int challengeTypeInSlot(int slot);

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <map>
 
+#include "core/state/Days.h"
 #include "core/state/Keys.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Store.h"
@@ -38,14 +40,28 @@ constexpr Rule kJackpotRest{.keys = keys::jackpotTimer, .length = 300, .kind = C
 constexpr Rule kFreeDiamondWait{.keys = keys::freeDiamondTimer, .length = 180, .kind = CoolDown};
 constexpr Rule kDailyChallenges{.keys = keys::challengeTimer, .length = kSecondsPerDay, .kind = WholeDay};
 
-int savedStart(const Rule& rule, int now) {
-    if (rule.kind == WholeDay) return 0;
-    // A start of 0 means "not running", so the stroke of midnight is saved as 24:00:00.
-    return rule.kind == CrossesMidnight && now == 0 ? kSecondsPerDay : now;
+/// How long each running booster had run when it was last looked at, by its start key: a clock set
+/// back takes up from there. Lost with the process, after which it takes up from the start.
+std::map<std::string, std::int64_t>& elapsedWhenLastSeen() {
+    static std::map<std::string, std::int64_t> seen;
+    return seen;
 }
 
-/// In 64 bits, since the saved numbers can be anything.
-int secondsLeft(const Rule& rule, std::int64_t start, std::int64_t length, int now) {
+/// A start of 0 means "not running", so the stroke of midnight is saved as 24:00:00 of the day before.
+void saveStart(const Rule& rule, int stage, std::int64_t second) {
+    std::int64_t day = second / kSecondsPerDay;
+    std::int64_t ofDay = second % kSecondsPerDay;
+    if (ofDay == 0 && rule.kind == CrossesMidnight) {
+        --day;
+        ofDay = kSecondsPerDay;
+    }
+    store().set(rule.keys.start(stage), static_cast<int>(ofDay));
+    store().set(rule.keys.date(stage), dateNumberOfDay(day));
+}
+
+/// Saves from before the date was kept: the seconds of the day alone, in 64 bits since they can be
+/// anything.
+int secondsLeftByTimeOfDay(const Rule& rule, std::int64_t start, std::int64_t length, int now) {
     std::int64_t elapsed = now - start;
     if (rule.kind == CrossesMidnight && elapsed < 0) elapsed += kSecondsPerDay;
     const std::int64_t left = length - elapsed;
@@ -78,12 +94,21 @@ Countdown Countdown::dailyChallenges(int stage) {
 }
 
 void Countdown::start() const {
-    store().set(rule_->keys.start(stage_), savedStart(*rule_, wallClock().now().secondsOfDay()));
+    if (rule_->kind == WholeDay) {
+        store().set(rule_->keys.start(stage_), 0);
+    } else {
+        elapsedWhenLastSeen().erase(rule_->keys.start(stage_).name());
+        saveStart(*rule_, stage_, secondCount(wallClock().now()));
+    }
     store().save(rule_->keys.length(stage_), rule_->length);
 }
 
 void Countdown::clear() const {
     store().set(rule_->keys.start(stage_), 0);
+    if (rule_->kind != WholeDay) {
+        elapsedWhenLastSeen().erase(rule_->keys.start(stage_).name());
+        store().set(rule_->keys.date(stage_), 0);
+    }
     store().save(rule_->keys.length(stage_), 0);
 }
 
@@ -92,12 +117,35 @@ bool Countdown::isRunning() const {
 }
 
 int Countdown::remaining() const {
-    return secondsLeft(*rule_, store().get(rule_->keys.start(stage_)),
-                       store().get(rule_->keys.length(stage_)), wallClock().now().secondsOfDay());
+    const LocalTime now = wallClock().now();
+    if (rule_->kind == WholeDay) return kSecondsPerDay - now.secondsOfDay();
+
+    const std::int64_t start = store().get(rule_->keys.start(stage_));
+    const std::int64_t length = store().get(rule_->keys.length(stage_));
+    const auto date = dateOf(store().get(rule_->keys.date(stage_)));
+    if (!date || start < 1 || start > kSecondsPerDay)
+        return secondsLeftByTimeOfDay(*rule_, start, length, now.secondsOfDay());
+
+    std::int64_t elapsed = secondCount(now) - (secondCount(*date) + start);
+    // Both cool-downs end at midnight, and when the clock is set back.
+    if (rule_->kind == CoolDown) {
+        if (elapsed < 0 || dateNumber(now) != dateNumber(*date)) return 0;
+        return static_cast<int>(std::clamp<std::int64_t>(length - elapsed, 0, rule_->length));
+    }
+    const std::string name = rule_->keys.start(stage_).name();
+    if (elapsed < 0) {
+        // The clock was set back: what was paid for runs on from where it was.
+        const auto seen = elapsedWhenLastSeen().find(name);
+        elapsed = seen == elapsedWhenLastSeen().end() ? 0 : seen->second;
+        saveStart(*rule_, stage_, secondCount(now) - elapsed);
+        store().flush();
+    }
+    elapsedWhenLastSeen()[name] = elapsed;
+    return static_cast<int>(std::clamp<std::int64_t>(length - elapsed, 0, kSecondsPerDay));
 }
 
 std::string Countdown::text() const {
-    const int length = store().get(rule_->keys.length(stage_));
+    const int length = rule_->kind == WholeDay ? rule_->length : store().get(rule_->keys.length(stage_));
     const int left = remaining();
     const int minutes = left % 3600 / 60;
     const int seconds = left % 60;

@@ -1,5 +1,5 @@
-// A stage's saved countdown. It is kept as a time of day and a length, so it runs on while its screen,
-// or the game, is closed. The object is only a handle on those two keys.
+// A stage's saved countdown. It is kept as a date, a time of day and a length, so it runs on while its
+// screen, or the game, is closed. The object is only a handle on those keys.
 #pragma once
 
 #include <string>
@@ -10,12 +10,13 @@ namespace fennimore {
 
 class Countdown {
 public:
-    /// Any booster but the oil, which is not timed. It runs its whole length, also across midnight.
+    /// Any booster but the oil, which is not timed. It runs its whole length, also across midnight and
+    /// when the clock is set back.
     static Countdown ofBooster(Booster booster, int stage);
-    // The two cool-downs end at midnight at the latest.
+    // The two cool-downs end at midnight at the latest, and when the clock is set back.
     static Countdown jackpotRest(int stage);
     static Countdown freeDiamondWait(int stage);
-    /// The time until midnight.
+    /// The time until midnight, in every stage.
     static Countdown dailyChallenges(int stage);
 
     void start() const;

@@ -31,10 +31,12 @@ struct PerItem {
     }
 };
 
-/// A countdown's start, in seconds of the local day, and its length in seconds.
+/// A countdown's start, in seconds of the local day, its length in seconds, and the date of its start
+/// (see `dateNumber`), which saves from before it was kept lack.
 struct Timer {
     PerStage<int> start;
     PerStage<int> length;
+    PerStage<int> date = {};  ///< none for the daily challenges, which run until midnight
 };
 
 // Wallet and level.
@@ -95,14 +97,19 @@ inline constexpr PerStage<int> booster4xUses{"Total4XBoosterUsedinStage%d"};
 
 // Countdowns, used through Countdown.h.
 inline constexpr Timer speed2xTimer{{"DoubleSpeedBoosterStartTimeSeconds%d"},
-                                    {"DoubleSpeedBoosterTotalSeconds%d"}};
-inline constexpr Timer rainbowTimer{{"RainbowBoosterStartTimeSeconds%d"}, {"RainbowBoosterTotalSeconds%d"}};
+                                    {"DoubleSpeedBoosterTotalSeconds%d"},
+                                    {"DoubleSpeedBoosterStartDate%d"}};
+inline constexpr Timer rainbowTimer{
+    {"RainbowBoosterStartTimeSeconds%d"}, {"RainbowBoosterTotalSeconds%d"}, {"RainbowBoosterStartDate%d"}};
 inline constexpr Timer moneyTruckTimer{{"MoneyTruckBoosterStartTimeSeconds%d"},
-                                       {"MoneyTruckBoosterTotalSeconds%d"}};
-inline constexpr Timer magnetTimer{{"MagnetBoosterStartTimeSeconds%d"}, {"MagnetBoosterTotalSeconds%d"}};
-inline constexpr Timer jackpotTimer{{"JackPotStartTimeSeconds%d"}, {"JackPotTotalSeconds%d"}};
-inline constexpr Timer freeDiamondTimer{{"DiamondPurchaseStartTimeSeconds%d"},
-                                        {"DiamondPurchaseTotalSeconds%d"}};
+                                       {"MoneyTruckBoosterTotalSeconds%d"},
+                                       {"MoneyTruckBoosterStartDate%d"}};
+inline constexpr Timer magnetTimer{
+    {"MagnetBoosterStartTimeSeconds%d"}, {"MagnetBoosterTotalSeconds%d"}, {"MagnetBoosterStartDate%d"}};
+inline constexpr Timer jackpotTimer{
+    {"JackPotStartTimeSeconds%d"}, {"JackPotTotalSeconds%d"}, {"JackPotStartDate%d"}};
+inline constexpr Timer freeDiamondTimer{
+    {"DiamondPurchaseStartTimeSeconds%d"}, {"DiamondPurchaseTotalSeconds%d"}, {"DiamondPurchaseStartDate%d"}};
 inline constexpr Timer challengeTimer{{"DailyChallengeStartTimeSeconds%d"}, {"DailyChallengeTotalSeconds%d"}};
 
 // Shop and upgrades.
@@ -119,6 +126,8 @@ inline constexpr Key<bool> doubleCoinsForever{"IsDoubleCoinForever"};
 // Achievements (by index) and daily challenges (by slot).
 inline constexpr PerItem<bool> achievementClaimed{.pattern = "Achivment%dStage%d", .itemFirst = true};
 inline constexpr Key<bool> challengesDrawn{"IsDailyChallengeSet"};
+/// The date of the day for which the set was drawn; absent in saves from before it was kept.
+inline constexpr Key<int> challengesDate{"DailyChallengeDate"};
 inline constexpr Numbered<int> challengeType{"DailyChallengeNumber%d"};
 inline constexpr Numbered<bool> challengeClaimed{"Challange%d"};
 inline constexpr PerStage<int> dailyVideos{"DailyTotalVideoWatchedinStage%d"};
@@ -140,6 +149,8 @@ inline constexpr PerStage<int> dailyBooster2xUses{"Daily2XBoosterUsedinStage%d"}
 // The daily gift and the jackpot.
 inline constexpr Key<int> giftDay{"DailyBonusDate"};
 inline constexpr Key<int> giftStreak{"CurrentDayCount"};
+/// Set by the first start of a day, cleared when the gift is claimed or turned down.
+inline constexpr Key<bool> giftDue{"IsDailyGiftDue"};
 inline constexpr Key<bool> jackpotNeedsVideo{"IsJackPotAvailable"};
 
 // Rewarded videos: the host's reward sets the flag that `pendingReward` names.
@@ -169,12 +180,20 @@ inline constexpr Key<bool> installed{"ISGAMEINSTALLFIRSTTIME"};
 inline constexpr Key<int> language{"LanguageSelected"};
 inline constexpr Key<int> notification{"Notification"};
 inline constexpr Key<int> lastStartDay{"CurrentDay"};
+/// The whole date of the last start, as `dateNumber`; absent in saves from before it was kept.
+inline constexpr Key<int> lastStartDate{"CurrentDate"};
 inline constexpr Key<bool> wentToBackground{"IsAppGoInBackground"};
+/// The time of leaving. The year is absent in saves from before it was kept.
+inline constexpr Key<int> awayYear{"RobotTimerYear"};
 inline constexpr Key<int> awayMonth{"RobotTimerMonth"};
 inline constexpr Key<int> awayDay{"RobotTimerDay"};
 inline constexpr Key<int> awayHour{"RobotTimerHour"};
 inline constexpr Key<int> awayMinute{"RobotTimerMinute"};
 inline constexpr Key<int> awaySecond{"RobotTimerSecond"};
+/// The absence that began at the time of leaving has ended, and is counted in `secondsAway`.
+inline constexpr Key<bool> awayCounted{"RobotTimerCounted"};
+/// Time away, counted at each return, until the idle earnings pay it.
+inline constexpr Key<int> secondsAway{"RobotTimerSecondsAway"};
 
 // From the ads-settings document.
 inline constexpr Key<bool> appOpenAdsEnabled{"isAppOpenFromConfig"};

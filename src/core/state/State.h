@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Globals.h"
+#include "core/state/Absence.h"
 #include "core/state/Achievements.h"
 #include "core/state/Amounts.h"
 #include "core/state/BoosterStock.h"
@@ -11,6 +12,7 @@
 #include "core/state/Configuration.h"
 #include "core/state/Countdown.h"
 #include "core/state/Counters.h"
+#include "core/state/Days.h"
 #include "core/state/Keys.h"
 #include "core/state/Lanes.h"
 #include "core/state/Lot.h"

@@ -1,7 +1,5 @@
 #include "parking/hud/CommonPlayArea_ScorePanel.h"
 
-#include <utility>
-
 #include "core/screen/Toolkit.h"
 #include "parking/StageScreen.h"
 #include "parking/hud/IdleEarnings.h"
@@ -32,7 +30,8 @@ bool CommonPlayArea_ScorePanel::init() {
         mechanic_->setOpacity(0);
         bar_->setButtonOpacity(kDimmed);
     }
-    if (std::exchange(globals.isRewardAvailable, false)) open<DailyGiftPopup>(*this, 1000000, ModalPopupTag);
+    // The gift stays due until the player claims it or turns it down.
+    if (globals.isRewardAvailable) open<DailyGiftPopup>(*this, 1000000, ModalPopupTag);
 
     // Both need the lot, which is built after the HUD. On a scene of its own it stands still.
     if (!playArea_) {
@@ -79,6 +78,7 @@ void CommonPlayArea_ScorePanel::update(float) {
     const bool popupMode = followPopups();
     mapButton_->showCount(getCarsAvailableInParking(), getHowManyCarParkingBlocksOpened(stage()));
     mechanic_->keepMoving();
+    renewDailyChallenges(wallClock().now());
     payIdleEarnings();
     coins_->show(coinBalance(stage()));
     bar_->refreshBalances();

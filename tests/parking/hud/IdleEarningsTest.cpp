@@ -5,29 +5,6 @@
 namespace fennimore {
 namespace {
 
-TEST(SecondsAway, CountsInTheLargestUnitThatChanged) {
-    const struct {
-        LocalTime left;
-        LocalTime now;
-        int seconds;
-    } cases[] = {
-        {{2026, 3, 14, 10, 5, 0}, {2026, 3, 14, 10, 5, 59}, 0},
-        {{2026, 3, 14, 10, 5}, {2026, 3, 14, 10, 12}, 420},
-        {{2026, 3, 14, 10, 59}, {2026, 3, 14, 11, 1}, 3600},
-        {{2026, 3, 14, 10}, {2026, 3, 14, 8}, 7200},
-        {{2026, 3, 14, 23}, {2026, 3, 17, 1}, 3 * kSecondsPerDay},
-        {{2026, 3, 14}, {2026, 3, 13}, kSecondsPerDay},
-        {{2026, 3, 20}, {2026, 4, 10}, 21 * kSecondsPerDay},
-        {{2025, 12, 31}, {2026, 1, 1}, kSecondsPerDay},
-        {{2026, 2, 27}, {2026, 3, 2}, 3 * kSecondsPerDay},
-        {{2028, 2, 27}, {2028, 3, 2}, 4 * kSecondsPerDay},
-        {{2026, 1, 31}, {2026, 3, 2}, 2 * kSecondsPerDay},  // February has no 31st
-    };
-    for (const auto& [left, now, seconds] : cases) {
-        EXPECT_EQ(secondsAway(left, now), seconds) << left.month << '/' << left.day << ' ' << left.hour;
-    }
-}
-
 class IdleEarningsTest : public HudTest {
 protected:
     static constexpr Vec2 kOk{320, 267};
@@ -74,10 +51,29 @@ TEST_F(IdleEarningsTest, NothingEarnedOpensNothing) {
     EXPECT_FALSE(store().get(keys::wentToBackground));
 }
 
-TEST_F(IdleEarningsTest, AClockSetBackOverMidnightPaysADayAndNotAMonth) {
+TEST_F(IdleEarningsTest, AClockSetBackPaysNothing) {
     goAway(-11 * 60);
-    wait(3.5);
-    EXPECT_TRUE(shows("+ 864K"));
+    EXPECT_EQ(hud().childByTag(HudPopupTag), nullptr);
+    EXPECT_FALSE(store().get(keys::wentToBackground));
+}
+
+TEST_F(IdleEarningsTest, TimeOnTheTitleBetweenTwoAbsencesIsNotPaid) {
+    for (const int stay : {1, 2}) {
+        SCOPED_TRACE(stay);
+        scenes().replace(sceneFactories.title());
+        wait(1);
+        goAway(5);
+        wait(stay * 3600);
+        if (stay == 2) {
+            restart();  // a kill on the title, and a new launch
+            toTitle();
+        }
+        goAway(30);
+        toPlayArea();
+        wait(3.5);
+        tap(kOk);
+        EXPECT_EQ(coinBalance(1), 500u + (stay == 1 ? 21'000 : 42'000));
+    }
 }
 
 TEST_F(IdleEarningsTest, OnlyAnUnclaimedAmountIsCarriedOver) {

@@ -65,12 +65,27 @@ TEST_F(HudTest, IgnoresTapsUnderAnInterstitial) {
     EXPECT_FALSE(shows("PurchaseStore"));
 }
 
-TEST_F(HudTest, OpensTheDailyGiftOnlyOnce) {
-    globals.isRewardAvailable = true;
-    toPlayArea();
-    EXPECT_NE(hud().childByTag(ModalPopupTag), nullptr);
-    toPlayArea();
-    EXPECT_EQ(hud().childByTag(ModalPopupTag), nullptr);
+TEST_F(HudTest, TheDailyGiftStaysDueUntilClaimedOrTurnedDown) {
+    for (const std::string_view button : {"Claim", "GiftShopClose.png"}) {
+        SCOPED_TRACE(button);
+        makeDailyGiftDue(wallClock().now());
+        toPlayArea();
+        toPlayArea();
+        ASSERT_TRUE(shows("DailyGiftPopup"));
+        tapOn(button);
+        wait(0.1);
+        ASSERT_TRUE(shows("DailyGiftPopup"));
+        EXPECT_FALSE(shows("CommonScore_Panel_LevelProgressBack.png"))
+            << "the small coin counter stands in for the level bar while the gift is shown";
+        if (button == "Claim") {
+            wait(3);
+            closePage();
+        }
+        wait(0.6);
+        EXPECT_TRUE(shows("CommonScore_Panel_LevelProgressBack.png"));
+        toPlayArea();
+        EXPECT_FALSE(shows("DailyGiftPopup"));
+    }
 }
 
 TEST_F(HudTest, TheMapButtonCountsTheCarsAndLeadsBackToTheLot) {
