@@ -13,8 +13,8 @@ using testing::Le;
 
 class JackpotTest : public RewardsTest {
 public:
-    using GameTest::game;
     using GameTest::find;
+    using GameTest::game;
 
 protected:
     static constexpr Vec2 kSpinButton{325, 294};
@@ -167,7 +167,8 @@ TEST_F(JackpotTest, APaidSpinWaitsThroughClosesAndKillsAndIsSpunOnce) {
     emptyPockets();
     tap(kSpinButton);
     wait(11.6);
-    EXPECT_THAT(game().host().takeCalls(), testing::Not(testing::Contains(testing::HasSubstr("showVideoAd"))));
+    EXPECT_THAT(game().host().takeCalls(),
+                testing::Not(testing::Contains(testing::HasSubstr("showVideoAd"))));
     expectPaid(result());
 
     Countdown::jackpotRest(1).clear();

@@ -61,33 +61,40 @@ protected:
 
 const Requester kRequesters[] = {
     {.name = "ShopCar",
-     .ask = [](VideoRewards& test) {
-         test.openWithVideoRow();
-         test.tapAndWait(VideoRewards::buttonOfRow(3));
-     },
+     .ask =
+         [](VideoRewards& test) {
+             test.openWithVideoRow();
+             test.tapAndWait(VideoRewards::buttonOfRow(3));
+         },
      .paid = [](VideoRewards&) { return VideoRewards::parked(3); },
      .leave = [](VideoRewards& test) { test.closePage(); }},
     {.name = "ExchangeOffer",
-     .ask = [](VideoRewards& test) {
-         test.openExchangeOffer();
-         test.tapAndWait({175, 277});
-     },
+     .ask =
+         [](VideoRewards& test) {
+             test.openExchangeOffer();
+             test.tapAndWait({175, 277});
+         },
      .paid = [](VideoRewards&) { return VideoRewards::parked(4); }},
     {.name = "GiftShop",
-     .ask = [](VideoRewards& test) {
-         test.visitGiftShop();
-         test.tapAndWait({320, 344}, 1.1);
-     },
+     .ask =
+         [](VideoRewards& test) {
+             test.visitGiftShop();
+             test.tapAndWait({320, 344}, 1.1);
+         },
      // A silver box holds 50K coins or 10 diamonds, six levels in.
      .paid = [](VideoRewards&) { return static_cast<int>(coinBalance(1) / 50'000) + getDiamond() / 10; },
-     .leave = [](VideoRewards& test) { test.tapAndWait({578, 880}, 0.6); }},
+     .leave =
+         [](VideoRewards& test) {
+             test.tapAndWait({578, 880}, 0.6);
+         }},
     {.name = "FreeDiamonds",
      .ask = [](VideoRewards& test) { test.openFreeDiamonds(); },
      .paid = [](VideoRewards&) { return getDiamond() / 10; },
-     .leave = [](VideoRewards& test) {
-         test.tapOn("Not now");
-         test.wait(0.6);
-     }},
+     .leave =
+         [](VideoRewards& test) {
+             test.tapOn("Not now");
+             test.wait(0.6);
+         }},
 };
 
 TEST_P(VideoRewards, ARepeatedRewardPaysNothingMore) {
@@ -102,8 +109,10 @@ TEST_P(VideoRewards, ARepeatedRewardPaysNothingMore) {
     EXPECT_EQ(store().get(keys::dailyVideos(kStage)), 2) << "each video the host reports is counted";
 }
 
-TEST_P(VideoRewards, ARewardAfterTheRequesterHasGoneMakesNothingFreeOrLost) {
-    if (!requester().leave) GTEST_SKIP() << "closing buys something else";
+/// Those that can be closed while their video plays.
+class GoneRequester : public VideoRewards {};
+
+TEST_P(GoneRequester, ItsLateRewardMakesNothingFreeOrLost) {
     requester().ask(*this);
     requester().leave(*this);
     EXPECT_EQ(store().get(keys::pendingReward), "") << "the request is given up";
@@ -119,8 +128,20 @@ TEST_P(VideoRewards, ARewardAfterTheRequesterHasGoneMakesNothingFreeOrLost) {
     EXPECT_EQ(requester().paid(*this), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, VideoRewards, testing::ValuesIn(kRequesters),
-                         [](const auto& test) { return std::string(test.param.name); });
+std::vector<Requester> closable() {
+    std::vector<Requester> found;
+    for (const Requester& requester : kRequesters) {
+        if (requester.leave) found.push_back(requester);
+    }
+    return found;
+}
+
+std::string nameOf(const testing::TestParamInfo<Requester>& test) {
+    return std::string(test.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(, VideoRewards, testing::ValuesIn(kRequesters), nameOf);
+INSTANTIATE_TEST_SUITE_P(, GoneRequester, testing::ValuesIn(closable()), nameOf);
 
 }  // namespace
 }  // namespace fennimore

@@ -90,7 +90,8 @@ bool takeReward(const Key<bool>& rewardKey) {
 
 void giveUpVideo(const Key<bool>& rewardKey, bool keepAnswer) {
     const Store::Transaction together;
-    if (store().get(keys::pendingReward) == rewardKey.name()) store().save(keys::pendingReward, std::string());
+    if (store().get(keys::pendingReward) == rewardKey.name())
+        store().save(keys::pendingReward, std::string());
     if (!keepAnswer && demoClass::isItemUnlock(rewardKey)) store().save(rewardKey, false);
 }
 

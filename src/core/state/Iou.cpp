@@ -77,7 +77,8 @@ void Iou::honourSaved() {
             grantRandomBooster(stage);
         for (const Booster booster : kBoosters) {
             const int units = store().get(keys::owedBoosters(numberOf(booster), stage));
-            for (int unit = std::min(units, kMostUnits); unit > 0; --unit) setTotalBoosterValue(booster, stage);
+            for (int unit = std::min(units, kMostUnits); unit > 0; --unit)
+                setTotalBoosterValue(booster, stage);
         }
     }
     saveTotals();
