@@ -1,6 +1,7 @@
 #include "playarea/Till.h"
 
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/Flights.h"
 #include "core/screen/effects/Particles.h"
 #include "parking/hud/CommonPlayArea_ScorePanel.h"
 #include "parking/lot/Common_CarParkingView.h"
@@ -42,14 +43,16 @@ void Till::payFromTruck(Coins amount, const Node& truck) {
 }
 
 void Till::creditInInstalments(Coins amount, float interval, const std::function<void()>& withEach) {
-    std::vector<Action> payments;
+    // Each part is owed until paid: parts still due when the screen leaves are paid then, and a killed
+    // game pays them at its next launch.
+    float due = 0;
     for (const Coins part : instalments(amount)) {
-        payments.push_back(after(interval, [part, stage = stage_, withEach] {
-            INCCoin(part, stage);
-            withEach();
-        }));
+        due += interval;
+        settleAfter(*pending_, due, {.coins = part}, [this, part, withEach] {
+            INCCoin(part, stage_);
+            if (!pending_->hasLeft()) withEach();
+        });
     }
-    pending_->run(sequence(std::move(payments)));
 }
 
 void Till::flyCoinOverLot(float seconds) {

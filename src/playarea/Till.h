@@ -25,7 +25,7 @@ private:
 
     StageScreen& screen_;
     int stage_;
-    /// Runs the instalments, which end with the screen.
+    /// Holds the instalments still due, which are paid at the latest when it leaves with the screen.
     Node* pending_;
     ParticleSystem* gateBurst_;
 };

@@ -93,7 +93,7 @@ bool DailyGiftPopup::onTouchesBegan(const Touch& touch) {
     } else if (state_ == State::Offered && doubleButton_->contains(touch)) {
         choose(*doubleButton_);
         state_ = State::WaitingForVideo;
-        demoClass::showVideoAd(keys::dailyGiftReward);
+        requestVideo(keys::dailyGiftReward);
     }
     return PagePopup::onTouchesBegan(touch);
 }
@@ -109,7 +109,7 @@ void DailyGiftPopup::onClosing() {
 }
 
 void DailyGiftPopup::update(float) {
-    // The car shop uses the same flag: one that arrives after the gift is left for the shop.
+    // The car shop uses the same flag; a reward that arrives after the gift has gone is void.
     if (state_ != State::Given && claimReward(keys::dailyGiftReward)) give(2, 0);
 }
 

@@ -90,10 +90,14 @@ void Jackpot_Popup::buildReels() {
 }
 
 void Jackpot_Popup::update(float) {
-    if (!claimReward(keys::jackpotReward)) return;
+    // The flag stays set until the spin it paid for is booked, so the spin outlives the page and the game.
+    if (state_ == State::WaitingForVideo && demoClass::isItemUnlock(keys::jackpotReward)) arm();
+}
+
+void Jackpot_Popup::arm() {
+    state_ = State::Armed;
     sign_->setVisible(false);
     hint_->ShowTapHintHand(kSpinButton, 0, 0);
-    if (state_ == State::WaitingForVideo) state_ = State::Armed;
 }
 
 bool Jackpot_Popup::onTouchesBegan(const Touch& touch) {
@@ -119,7 +123,7 @@ void Jackpot_Popup::pressSpinButton() {
     logDebug("JackPot Button1");
     if (state_ == State::WaitingForVideo) {
         logDebug("JackPot Button2");
-        demoClass::showVideoAd(keys::jackpotReward);
+        requestVideo(keys::jackpotReward, true);
     } else {
         logDebug("JackPot Button3");
         jackPotMachineAction();
@@ -131,36 +135,78 @@ void Jackpot_Popup::jackPotMachineAction() {
     holdFlag(globals.isInterStialAdDisplay);
     hint_->HideHint();
     audio().playEffect("jackpot button press.mp3");
-    for (size_t index = 0; index < drums_.size(); ++index)
-        drums_[index].reel->spin(kReels[index].spinSeconds);
+
+    // What the reels will show is known now, and owed from the frame that uses up the video: a page
+    // that leaves, or a game that goes to the background, pays it at once, and a killed game at its
+    // next launch.
+    Prizes prizes{};
+    Owed owed;
+    for (size_t index = 0; index < drums_.size(); ++index) {
+        prizes[index] = drawPrize(drums_[index].reel->spin(kReels[index].spinSeconds));
+        owe(prizes[index], owed);
+    }
+    store().save(keys::jackpotReward, false);
+    settleAfter(*this, kSecondsUntilPayout, owed, [this, prizes] { payReels(prizes); });
 
     run(after(0.2f, [this] { spinButton_->setColor(kGrey); }));
-    run(sequence(after(kSecondsUntilPayout, [this] { payReels(); }),
-                 after(kSecondsToEnjoyPayout, [this] { releaseFlag(globals.isInterStialAdDisplay); })));
+    run(after(kSecondsUntilPayout + kSecondsToEnjoyPayout,
+              [this] { releaseFlag(globals.isInterStialAdDisplay); }));
 }
 
-void Jackpot_Popup::payReels() {
-    Countdown::jackpotRest(stage()).start();
-    rest();
-    for (const auto& [reel, sparkle] : drums_) {
-        audio().playEffect("jackpot and box open sparkle.mp3");
-        sparkle->setPosition(reel->window());
-        sparkle->restart();
-        pay(*reel);
+Jackpot_Popup::Prize Jackpot_Popup::drawPrize(ReelSymbol symbol) {
+    switch (symbol) {
+        using enum ReelSymbol;
+        case Diamonds:
+        case Energy: return {.symbol = symbol, .amount = drawBetween(2, 5)};
+        case Coins: return {.symbol = symbol, .amount = drawBetween(10'000, 15'000)};
+        default: return {.symbol = symbol, .amount = 1};
     }
 }
 
-void Jackpot_Popup::pay(const Reel& reel) {
-    switch (reel.symbolInWindow()) {
+void Jackpot_Popup::owe(const Prize& prize, Owed& owed) {
+    switch (prize.symbol) {
         using enum ReelSymbol;
-        case Diamonds: return AddDimondToPanel(*this, reel.window(), drawBetween(2, 5));
-        case Energy: return AddEnergyToPanel(*this, reel.window(), drawBetween(2, 5));
-        case Coins: return INCCoin(drawBetween(10'000, 15'000), stage());
-        case Oil: return setTotalBoosterValue(Booster::Oil, stage());
-        case Magnet: return setTotalBoosterValue(Booster::Magnet, stage());
-        case Speed2X: return setTotalBoosterValue(Booster::Speed2X, stage());
-        case Rainbow: return setTotalBoosterValue(Booster::Rainbow, stage());
-        case MoneyTruck: return setTotalBoosterValue(Booster::MoneyTruck, stage());
+        case Diamonds: owed.diamonds += prize.amount; return;
+        case Energy: owed.energy += prize.amount; return;
+        case Coins: owed.coins += static_cast<fennimore::Coins>(prize.amount); return;
+        default: ++owed.boosters[numberOf(boosterOf(prize.symbol)) - 1]; return;
+    }
+}
+
+Booster Jackpot_Popup::boosterOf(ReelSymbol symbol) {
+    switch (symbol) {
+        using enum ReelSymbol;
+        case Magnet: return Booster::Magnet;
+        case Speed2X: return Booster::Speed2X;
+        case Rainbow: return Booster::Rainbow;
+        case MoneyTruck: return Booster::MoneyTruck;
+        default: return Booster::Oil;
+    }
+}
+
+void Jackpot_Popup::payReels(const Prizes& prizes) {
+    Countdown::jackpotRest(stage()).start();
+    // Settled as the page leaves, it pays without a show.
+    const bool shown = !hasLeft();
+    if (shown) rest();
+    for (size_t index = 0; index < drums_.size(); ++index) {
+        const auto& [reel, sparkle] = drums_[index];
+        if (shown) {
+            audio().playEffect("jackpot and box open sparkle.mp3");
+            sparkle->setPosition(reel->window());
+            sparkle->restart();
+        }
+        pay(prizes[index], reel->window());
+    }
+}
+
+void Jackpot_Popup::pay(const Prize& prize, Vec2 from) {
+    switch (prize.symbol) {
+        using enum ReelSymbol;
+        case Diamonds: return AddDimondToPanel(*this, from, prize.amount);
+        case Energy: return AddEnergyToPanel(*this, from, prize.amount);
+        case Coins: return INCCoin(static_cast<fennimore::Coins>(prize.amount), stage());
+        default: return setTotalBoosterValue(boosterOf(prize.symbol), stage());
     }
 }
 

@@ -2,14 +2,15 @@
 // machine then rests for five minutes.
 #pragma once
 
+#include "core/state/Iou.h"
 #include "rewards/HubPage.h"
+#include "rewards/Reel.h"
 
 namespace fennimore {
 
 class HintAnimation;
 class Label;
 class ParticleSystem;
-class Reel;
 
 class Jackpot_Popup : public ScreenOf<Jackpot_Popup, HubPage> {
 public:
@@ -35,6 +36,13 @@ private:
         ParticleSystem* sparkle = nullptr;
     };
 
+    /// What one reel pays: an amount of diamonds, energy or coins, or one unit of a booster.
+    struct Prize {
+        ReelSymbol symbol;
+        int amount;
+    };
+    using Prizes = std::array<Prize, 3>;
+
     void update(float seconds) override;
 
     void buildMachine();
@@ -44,10 +52,14 @@ private:
     bool isOnSpinArea(const Touch& touch) const;
     void pressSpinButton();
     void jackPotMachineAction();
-    void payReels();
-    void pay(const Reel& reel);
+    static Prize drawPrize(ReelSymbol symbol);
+    static void owe(const Prize& prize, Owed& owed);
+    static Booster boosterOf(ReelSymbol symbol);
+    void payReels(const Prizes& prizes);
+    void pay(const Prize& prize, Vec2 from);
 
     void awaitVideo();
+    void arm();
     void rest();
     void showSign(const Sign& sign);
     void jackPotTimer();

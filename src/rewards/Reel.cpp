@@ -41,10 +41,12 @@ Reel::Reel(Vec2 window) : window_(window) {
     setPosition(kBeforeFirstSpin);
 }
 
-void Reel::spin(float seconds) {
+ReelSymbol Reel::spin(float seconds) {
     setPosition(stopAt(kFirstStart + rng().below(kPlaces)));
-    run(sequence(eased(spinDown, moveTo(seconds, stopAt(kFirstStop + rng().below(kPlaces)))),
+    const int stop = kFirstStop + rng().below(kPlaces);
+    run(sequence(eased(spinDown, moveTo(seconds, stopAt(stop))),
                  call([] { audio().playEffect("jackpot stop.mp3"); })));
+    return order_[static_cast<size_t>(stop) % order_.size()];
 }
 
 ReelSymbol Reel::symbolInWindow() const {

@@ -15,8 +15,8 @@ public:
     /// Shuffled anew. The window is a point of the parent.
     explicit Reel(Vec2 window);
 
-    /// Ends with a random symbol exactly in the window.
-    void spin(float seconds);
+    /// Ends with a random symbol exactly in the window, which it tells at once.
+    ReelSymbol spin(float seconds);
 
     Vec2 window() const { return window_; }
     /// The one nearest to the window.

@@ -23,17 +23,29 @@ bool Upgrade::isSoldOut(int stage) const {
     return false;
 }
 
+bool Upgrade::addsNothing(int stage) const {
+    const bool paysCoins = effect == TimeTravel || effect == DoubleBalance;
+    return isSoldOut(stage) || (paysCoins && coinsAdded(stage) == 0);
+}
+
 bool Upgrade::canBuy(int diamonds, int stage) const {
-    return diamonds >= price && !isLocked(stage) && !isSoldOut(stage);
+    return diamonds >= price && !isLocked(stage) && !addsNothing(stage);
+}
+
+Coins Upgrade::coinsAdded(int stage) const {
+    switch (effect) {
+        case TimeTravel: return toCoins(getStageCarTotalEarningPerSecond(stage) * kTimeTravelSeconds);
+        case DoubleBalance: return coinBalance(stage);
+        default: return 0;
+    }
 }
 
 void Upgrade::apply(int stage) const {
-    if (isSoldOut(stage)) return;
+    if (addsNothing(stage)) return;
     switch (effect) {
         case BoosterUnit: return setTotalBoosterValue(booster.value(), stage);
         case TimeTravel:
-            return INCCoin(toCoins(getStageCarTotalEarningPerSecond(stage) * kTimeTravelSeconds), stage);
-        case DoubleBalance: return INCCoin(coinBalance(stage), stage);
+        case DoubleBalance: return INCCoin(coinsAdded(stage), stage);
         case DoubleForever: return store().save(keys::doubleCoinsForever, true);
         case FasterBox: return setSpeedOfBoxProgress(getSpeedOfBoxProgress(stage) - 1, stage);
     }

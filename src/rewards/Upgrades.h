@@ -22,9 +22,15 @@ struct Upgrade {
     bool isLocked(int stage) const;
     /// Whether another purchase would change nothing, for good.
     bool isSoldOut(int stage) const;
+    /// Whether a purchase would change nothing now: sold out, or coins to be had from nothing.
+    bool addsNothing(int stage) const;
     bool canBuy(int diamonds, int stage) const;
     /// The effect alone: nothing is paid or counted.
     void apply(int stage) const;
+
+private:
+    /// By the coin rows.
+    Coins coinsAdded(int stage) const;
 };
 
 /// In the order of the list, which also numbers their pictures.

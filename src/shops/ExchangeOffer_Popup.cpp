@@ -1,6 +1,5 @@
 #include "shops/ExchangeOffer_Popup.h"
 
-#include "core/host/demoClass.h"
 #include "core/screen/CarPictures.h"
 #include "core/screen/Toolkit.h"
 #include "core/screen/effects/Flights.h"
@@ -110,7 +109,7 @@ void ExchangeOffer_Popup::decline() {
 
 void ExchangeOffer_Popup::askForVideo() {
     acknowledge(videoButton_);
-    content_->run(after(0.2f, [] { demoClass::showVideoAd(keys::exchangeOfferReward); }));
+    content_->run(after(0.2f, [this] { requestVideo(keys::exchangeOfferReward); }));
 }
 
 void ExchangeOffer_Popup::update(float) {

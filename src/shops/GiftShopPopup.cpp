@@ -1,6 +1,5 @@
 #include "shops/GiftShopPopup.h"
 
-#include "core/host/demoClass.h"
 #include "core/screen/Toolkit.h"
 #include "core/screen/effects/Flights.h"
 #include "core/screen/effects/Particles.h"
@@ -113,12 +112,12 @@ bool GiftShopPopup::onTouchesBegan(const Touch& touch) {
 }
 
 void GiftShopPopup::askForVideo() {
-    videoButton_->run(after(0.2f, [] { demoClass::showVideoAd(keys::giftShopReward); }));
+    videoButton_->run(after(0.2f, [this] { requestVideo(keys::giftShopReward); }));
     holdOffFor(1);
 }
 
 void GiftShopPopup::update(float) {
-    // A reward that comes too late for this visit's box is left for the next.
+    // A reward that comes too late for this visit's box is void when the shop leaves.
     if (!sold_ && claimReward(keys::giftShopReward)) sellBox(0.2f);
 }
 

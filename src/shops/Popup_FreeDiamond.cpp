@@ -1,6 +1,5 @@
 #include "shops/Popup_FreeDiamond.h"
 
-#include "core/host/demoClass.h"
 #include "core/screen/Toolkit.h"
 
 namespace fennimore {
@@ -45,7 +44,8 @@ void Popup_FreeDiamond::Answer::setChosen(bool chosen) const {
 void Popup_FreeDiamond::onTap(const Touch& touch) {
     if (!sure_.button->isBusy() && press(sure_.button, touch)) {
         sure_.setChosen(true);
-        backdrop().run(after(0.3f, [] { demoClass::showVideoAd(keys::freeDiamondReward); }));
+        // The store that opened the popup grants the diamonds, and removes it.
+        backdrop().run(after(0.3f, [this] { requestVideo(keys::freeDiamondReward); }));
     } else if (press(notNow_.button, touch)) {
         notNow_.setChosen(true);
         sure_.setChosen(false);

@@ -1,6 +1,7 @@
 #include "shops/ShopPopup.h"
 
-#include "core/host/demoClass.h"
+#include <utility>
+
 #include "core/screen/Toolkit.h"
 #include "shops/ExchangeOffer_Popup.h"
 #include "shops/Purchases.h"
@@ -134,7 +135,7 @@ void ShopPopup::orderCar(Button& sender, Order order) {
         payDiamondsForCar(level, stage());
     } else {
         videoCar_ = {.block = block, .level = level};
-        demoClass::showVideoAd(keys::shopCarReward);
+        requestVideo(keys::shopCarReward);
     }
 }
 
@@ -166,12 +167,9 @@ void ShopPopup::orderPerk(Button& sender, Order order) {
 }
 
 void ShopPopup::takeVideoReward() {
-    if (auto* lot = ancestor<CarLot>(); lot && videoCar_) {
-        deliverCar(*lot, *videoCar_, stage());
-    } else {
-        // A reward that this shop did not ask for brings no car, but counts.
-        setTotalCarPurchasedInStage(stage());
-    }
+    // A reward that this shop did not ask for is nobody's: it brings no car and counts no purchase.
+    const auto reserved = std::exchange(videoCar_, std::nullopt);
+    if (auto* lot = ancestor<CarLot>(); lot && reserved) deliverCar(*lot, *reserved, stage());
 }
 
 }  // namespace fennimore

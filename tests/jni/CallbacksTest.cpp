@@ -117,7 +117,7 @@ TEST_F(CallbacksTest, ARewardIsSavedWhilePaused) {
     stop();
     start();
     EXPECT_EQ(store().text("Item6"), "true");
-    EXPECT_EQ(store().text("TempItem"), "Item6");
+    EXPECT_EQ(store().text("TempItem"), "") << "answered";
     EXPECT_EQ(store().get(keys::dailyVideos(2)), 1);
 }
 

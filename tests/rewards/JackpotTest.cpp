@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "rewards/Jackpot_Popup.h"
 #include "rewards/RewardsTest.h"
 
 namespace fennimore {
@@ -11,6 +12,10 @@ using testing::Ge;
 using testing::Le;
 
 class JackpotTest : public RewardsTest {
+public:
+    using GameTest::find;
+    using GameTest::game;
+
 protected:
     static constexpr Vec2 kSpinButton{325, 294};
 
@@ -36,6 +41,46 @@ protected:
         setDEfCoin(0, 1);
         for (const Booster booster : kBoosters) store().save(keys::boosterStock(numberOf(booster), 1), 0);
     }
+
+    /// What the pockets, emptied before the spin, hold once it has paid what the windows show.
+    static void expectPaid(std::map<int, int> won) {
+        int reels = 0;
+        for (const auto& [symbol, count] : won) reels += count;
+        EXPECT_EQ(reels, 3);
+        EXPECT_THAT(getDiamond(), AllOf(Ge(2 * won[1]), Le(5 * won[1])));
+        EXPECT_THAT(getCoin(1), AllOf(Ge(10'000 * won[5]), Le(15'000 * won[5])));
+        EXPECT_THAT(getGrocery(), AllOf(Ge(2 * won[8]), Le(5 * won[8])));
+        for (const auto& [symbol, booster] : {std::pair{2, Booster::Oil},
+                                              {3, Booster::Magnet},
+                                              {4, Booster::Speed2X},
+                                              {6, Booster::Rainbow},
+                                              {7, Booster::MoneyTruck}})
+            EXPECT_EQ(getTotalBoosterValue(booster, 1), won[symbol]);
+    }
+
+    /// Kills the game and launches it again on the same save, back on a bare scene.
+    void relaunch() {
+        restart();
+        toTitle();
+        scenes().replace(std::make_unique<Scene>());
+        game().frame();
+    }
+
+    /// Everything that can be owned or owed, to tell that a second launch pays nothing more.
+    static std::vector<double> pockets() {
+        std::vector<double> all{static_cast<double>(getDiamond()), static_cast<double>(getGrocery()),
+                                static_cast<double>(getCoin(1))};
+        for (const Booster booster : kBoosters) all.push_back(getTotalBoosterValue(booster, 1));
+        return all;
+    }
+};
+
+/// Ways in which a spin can be cut short after its reels have stopped but before they have paid.
+struct Interruption {
+    std::string_view name;
+    void (*interrupt)(JackpotTest&);
+    /// Whether the game paid before it was killed, and so has begun the rest.
+    bool restsAfter;
 };
 
 TEST_F(JackpotTest, AVideoBuysOneSpinThatHoldsTheGameAndEndsInARest) {
@@ -77,22 +122,9 @@ TEST_F(JackpotTest, EveryReelPaysTheSymbolInItsWindow) {
         tap(kSpinButton);
         wait(11.6);
 
-        auto won = result();
-        int reels = 0;
-        for (const auto& [symbol, count] : won) {
-            seen.insert(symbol);
-            reels += count;
-        }
-        EXPECT_EQ(reels, 3);
-        EXPECT_THAT(getDiamond(), AllOf(Ge(2 * won[1]), Le(5 * won[1])));
-        EXPECT_THAT(getCoin(1), AllOf(Ge(10'000 * won[5]), Le(15'000 * won[5])));
-        EXPECT_THAT(getGrocery(), AllOf(Ge(2 * won[8]), Le(5 * won[8])));
-        for (const auto& [symbol, booster] : {std::pair{2, Booster::Oil},
-                                              {3, Booster::Magnet},
-                                              {4, Booster::Speed2X},
-                                              {6, Booster::Rainbow},
-                                              {7, Booster::MoneyTruck}})
-            EXPECT_EQ(getTotalBoosterValue(booster, 1), won[symbol]);
+        const auto won = result();
+        for (const auto& [symbol, count] : won) seen.insert(symbol);
+        expectPaid(won);
         closePage();
     }
 }
@@ -119,11 +151,66 @@ TEST_F(JackpotTest, ARewardThatArrivesWhileClosingWaitsForTheNextOpening) {
     wait(0.5);
     openHub(HubTab::Jackpot);
     EXPECT_FALSE(shows("Watch Ad To Spin"));
+}
 
+TEST_F(JackpotTest, APaidSpinWaitsThroughClosesAndKillsAndIsSpunOnce) {
+    openHub(HubTab::Jackpot);
+    watchVideo();
     closePage();
     openHub(HubTab::Jackpot);
-    EXPECT_TRUE(shows("Watch Ad To Spin")) << "an unused spin is forfeited";
+    relaunch();
+    openHub(HubTab::Jackpot);
+    EXPECT_FALSE(shows("Watch Ad To Spin")) << "no second video is asked for";
+    EXPECT_TRUE(shows("IndicationHand.png"));
+
+    game().host().takeCalls();
+    emptyPockets();
+    tap(kSpinButton);
+    wait(11.6);
+    EXPECT_THAT(game().host().takeCalls(),
+                testing::Not(testing::Contains(testing::HasSubstr("showVideoAd"))));
+    expectPaid(result());
+
+    Countdown::jackpotRest(1).clear();
+    closePage();
+    openHub(HubTab::Jackpot);
+    EXPECT_TRUE(shows("Watch Ad To Spin")) << "the video paid for one spin";
 }
+
+class InterruptedSpin : public JackpotTest, public testing::WithParamInterface<Interruption> {};
+
+TEST_P(InterruptedSpin, PaysWhatTheReelsShowExactlyOnce) {
+    openHub(HubTab::Jackpot);
+    watchVideo();
+    emptyPockets();
+    tap(kSpinButton);
+    wait(8);  // the last reel has stopped, and the payout is a second away
+    const auto won = result();
+    GetParam().interrupt(*this);
+    relaunch();
+    expectPaid(won);
+
+    const auto paid = pockets();
+    relaunch();
+    EXPECT_EQ(pockets(), paid);
+    openHub(HubTab::Jackpot);
+    EXPECT_TRUE(shows(GetParam().restsAfter ? "Come Back To Re-spin" : "Watch Ad To Spin"))
+        << "the video bought one spin, and it is spent";
+}
+
+const Interruption kInterruptions[] = {
+    {.name = "Killed", .interrupt = [](JackpotTest&) {}, .restsAfter = false},
+    {.name = "SentToTheBackgroundAndKilled",
+     .interrupt = [](JackpotTest& test) { test.game().background(); },
+     .restsAfter = true},
+    // As when whatever holds the hub goes.
+    {.name = "TakenAwayAndKilled",
+     .interrupt = [](JackpotTest&) { JackpotTest::find<Jackpot_Popup>()->removeFromParent(); },
+     .restsAfter = true},
+};
+
+INSTANTIATE_TEST_SUITE_P(, InterruptedSpin, testing::ValuesIn(kInterruptions),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(JackpotTest, RemovedInMidSpinItGivesTheGameItsTouchesBack) {
     openHub(HubTab::Jackpot);

@@ -59,6 +59,24 @@ TEST_F(UpgradesTest, TheCoinRowsDoubleTheBalanceAndPayThreeDays) {
     EXPECT_EQ(shown("DC_ClaimButton.png").node->opacity(), kDimmed);
 }
 
+TEST_F(UpgradesTest, TheCoinRowsAreNotSoldWhileTheyWouldAddNoCoins) {
+    setDEfDiamond(5000);
+    setDEfCoin(0, 1);
+    openHub(HubTab::Upgrades);
+    for (const auto& [name, price] : {std::pair{"Double the coin", 800}, {"Time Travel", 500}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(buy(name), 0);
+        EXPECT_EQ(shown(fmt::format("x{}", price)).node->ancestor<Responder>()->opacity(), kDimmed);
+    }
+    EXPECT_EQ(coinBalance(1), 0u);
+
+    setDEfCoin(1000, 1);
+    setStageCarTotalEarningPerSecond(1, 1);
+    EXPECT_EQ(buy("Double the coin"), 800);
+    EXPECT_EQ(buy("Time Travel"), 500);
+    EXPECT_EQ(coinBalance(1), 2000u + 259'200);
+}
+
 TEST_F(UpgradesTest, WhatCannotImproveStaysDimmedAndDoesNotSell) {
     setDEfDiamond(5000);
     setSpeedOfBoxProgress(2, 1);

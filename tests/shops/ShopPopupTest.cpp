@@ -116,11 +116,11 @@ TEST_F(Shop, AVideoCarWaitsForRoomEvenAcrossARestart) {
     EXPECT_EQ(getTotalCarPurchasedInStage(kStage), 1);
 }
 
-TEST_F(Shop, AStrayRewardIsCountedWithoutACar) {
+TEST_F(Shop, ARewardThatNoShopAskedForBuysNothing) {
     store().save(keys::shopCarReward, true);
     openShop();
     EXPECT_FALSE(store().get(keys::shopCarReward));
-    EXPECT_EQ(getTotalCarPurchasedInStage(kStage), 1);
+    EXPECT_EQ(getTotalCarPurchasedInStage(kStage), 0);
     EXPECT_EQ(parked(3), 0);
 }
 

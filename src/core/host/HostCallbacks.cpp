@@ -40,8 +40,13 @@ void HostCallbacks::FullAdClosedCallback(bool closed) {
 
 void HostCallbacks::getReward() {
     const Store::Transaction together;
-    const std::string flag = store().get(keys::pendingReward);
-    store().save(Key<bool>(flag), true);
+    // The request is answered once: a repeated or stray reward finds none and sets no flag.
+    if (const std::string flag = store().get(keys::pendingReward); !flag.empty()) {
+        store().save(Key<bool>(flag), true);
+        store().save(keys::pendingReward, std::string());
+    } else {
+        logDebug("A reward for no video asked for");
+    }
     DC_setTotalVideoWatched(globals.WhichStageSelected);
 }
 

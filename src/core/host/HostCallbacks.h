@@ -16,7 +16,7 @@ struct HostCallbacks {
     // Adverts and rewards
     static void FullAdOpenCallBack();
     static void FullAdClosedCallback(bool closed);
-    /// Sets the flag of the video asked for last, and counts the video.
+    /// Answers the video asked for last, if it is still unanswered, by setting its flag; counts the video.
     static void getReward();
     static void isshowFullAdAtLevelScreenFromService(bool show);
     static void isAdLoadFirstTimeAtLevelFromService(bool load);

@@ -69,7 +69,12 @@ bool demoClass::isAdcolonyAdAvailable() {
 
 void demoClass::showVideoAd(const Key<bool>& rewardKey) {
     SetAppOpenAdsNeedToDisplay(kAppOpenAdPause);
-    store().save(keys::pendingReward, rewardKey.name());
+    {
+        // A new request starts unanswered: whatever waited under its flag is no answer to it.
+        const Store::Transaction together;
+        store().set(rewardKey, false);
+        store().save(keys::pendingReward, rewardKey.name());
+    }
     tell(Ads, "showVideoAd");
 }
 
@@ -81,6 +86,13 @@ bool takeReward(const Key<bool>& rewardKey) {
     if (!demoClass::isItemUnlock(rewardKey)) return false;
     store().save(rewardKey, false);
     return true;
+}
+
+void giveUpVideo(const Key<bool>& rewardKey, bool keepAnswer) {
+    const Store::Transaction together;
+    if (store().get(keys::pendingReward) == rewardKey.name())
+        store().save(keys::pendingReward, std::string());
+    if (!keepAnswer && demoClass::isItemUnlock(rewardKey)) store().save(rewardKey, false);
 }
 
 void demoClass::QvpPromotion_ShowMoreButton() {

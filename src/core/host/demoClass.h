@@ -23,7 +23,7 @@ public:
     static void ShowAdColonyAd();
     static bool isAdcolonyAdAvailable();
 
-    // Rewarded videos: the host's reward sets the saved flag named here; see also `takeReward`.
+    // Rewarded videos: the host's reward sets the saved flag named here, once; see also `takeReward`.
     static void showVideoAd(const Key<bool>& rewardKey);
     static bool isItemUnlock(const Key<bool>& rewardKey);
     static bool checkInApp(const Key<bool>& rewardKey) { return isItemUnlock(rewardKey); }
@@ -83,5 +83,8 @@ public:
 
 /// For a requester's per-frame step: true once for each reward that has arrived, whose flag it clears.
 bool takeReward(const Key<bool>& rewardKey);
+/// For a requester that goes away: a request still unanswered is withdrawn, so that a late answer sets
+/// nothing, and unless it is to be kept, an answer that came too late to be granted is void.
+void giveUpVideo(const Key<bool>& rewardKey, bool keepAnswer = false);
 
 }  // namespace fennimore

@@ -15,6 +15,7 @@ constexpr int kHoldOffAction = 1;
 
 Screen::Screen() : stage_(globals.WhichStageSelected) {
     whenLeaving([this] {
+        if (video_) giveUpVideo(video_->flag, video_->keepsLateAnswer);
         unlockInput();
         while (!heldFlags_.empty()) releaseFlag(*heldFlags_.back());
     });
@@ -54,8 +55,16 @@ void Screen::Entry_Sound() {
     audio().playEffect("");
 }
 
-bool Screen::claimReward(const Key<bool>& flag) const {
-    return !isClosing() && takeReward(flag);
+void Screen::requestVideo(const Key<bool>& flag, bool keepsLateAnswer) {
+    if (hasLeft()) return;
+    video_ = {.flag = flag, .keepsLateAnswer = keepsLateAnswer};
+    demoClass::showVideoAd(flag);
+}
+
+bool Screen::claimReward(const Key<bool>& flag) {
+    if (isClosing() || !takeReward(flag)) return false;
+    video_.reset();
+    return true;
 }
 
 void Screen::holdOffFor(float seconds) {

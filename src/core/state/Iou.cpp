@@ -8,8 +8,8 @@
 namespace fennimore {
 namespace {
 
-/// More than can ever be under way; a save that claims more is not believed.
-constexpr int kMostBoxes = 10;
+/// Of boxes or boosters: more than can ever be under way; a save that claims more is not believed.
+constexpr int kMostUnits = 10;
 
 std::vector<const Iou*> standing;
 
@@ -60,6 +60,13 @@ void Iou::saveTotals() {
         saveIfChanged(keys::owedCoins(stage), static_cast<double>(total(&Owed::coins, stage)));
         saveIfChanged(keys::owedLevelProgress(stage), total(&Owed::levelProgress, stage));
         saveIfChanged(keys::owedGoldenBoxes(stage), total(&Owed::goldenBoxes, stage));
+        for (const Booster booster : kBoosters) {
+            int units = 0;
+            for (const Iou* iou : standing) {
+                if (iou->stage_ == stage) units += iou->owed_.boosters[numberOf(booster) - 1];
+            }
+            saveIfChanged(keys::owedBoosters(numberOf(booster), stage), units);
+        }
     }
 }
 
@@ -71,8 +78,13 @@ void Iou::honourSaved() {
         if (const Coins coins = toCoins(store().get(keys::owedCoins(stage)))) INCCoin(coins, stage);
         if (const float percent = store().get(keys::owedLevelProgress(stage)); percent > 0)
             setLevelProgress(percent, stage);
-        for (int box = std::min(store().get(keys::owedGoldenBoxes(stage)), kMostBoxes); box > 0; --box)
+        for (int box = std::min(store().get(keys::owedGoldenBoxes(stage)), kMostUnits); box > 0; --box)
             grantRandomBooster(stage);
+        for (const Booster booster : kBoosters) {
+            const int units = store().get(keys::owedBoosters(numberOf(booster), stage));
+            for (int unit = std::min(units, kMostUnits); unit > 0; --unit)
+                setTotalBoosterValue(booster, stage);
+        }
     }
     saveTotals();
 }

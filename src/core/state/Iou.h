@@ -14,6 +14,8 @@ struct Owed {
     Coins coins = 0;
     float levelProgress = 0;
     int goldenBoxes = 0;
+    /// Units of each booster, by its number less one.
+    std::array<int, kBoosters.size()> boosters{};
 };
 
 class Iou {

@@ -56,6 +56,8 @@ inline constexpr PerStage<double> owedCoins{"OwedCoins%d"};
 inline constexpr PerStage<float> owedLevelProgress{"OwedLevelProgress%d"};
 inline constexpr PerStage<int> owedGoldenBoxes{"OwedGoldenBoxes%d"};
 inline constexpr PerStage<int> owedCarLevel{"OwedCarLevel%d"};
+/// The item is the booster's number.
+inline constexpr PerItem<int> owedBoosters{"Stage%dOwedBooster%d"};
 
 // Cars; the item is the car level.
 inline constexpr PerStage<int> inventedCars{"TotalCarsNumberOpenedInStage%d"};
@@ -153,7 +155,8 @@ inline constexpr Key<int> giftStreak{"CurrentDayCount"};
 inline constexpr Key<bool> giftDue{"IsDailyGiftDue"};
 inline constexpr Key<bool> jackpotNeedsVideo{"IsJackPotAvailable"};
 
-// Rewarded videos: the host's reward sets the flag that `pendingReward` names.
+// Rewarded videos: the host's reward sets the flag that `pendingReward` names, and empties it. It is
+// empty while no request waits for an answer.
 inline constexpr Key<std::string> pendingReward{"TempItem"};
 inline constexpr Numbered<bool> rewardItem{"Item%d"};
 inline constexpr int kRewardItemCount = 30;

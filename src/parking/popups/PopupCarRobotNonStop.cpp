@@ -65,7 +65,7 @@ void PopupCarRobotNonStop::onTap(const Touch& touch) {
         HidePopup();
     } else if (watch_->opacity() == 255 && press(watch_, touch)) {
         turnGreen(*watch_, "CommonButton_Popup_Green.png", *watchLabel_);
-        demoClass::showVideoAd(keys::idleEarningsReward);
+        requestVideo(keys::idleEarningsReward);
     }
 }
 
