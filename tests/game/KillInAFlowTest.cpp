@@ -72,6 +72,11 @@ void openJackpot(Driver& game) {
     game.wait(1.2);
 }
 
+std::string jackpotOffer(Driver& game) {
+    openJackpot(game);
+    return shows("Watch Ad To Spin") ? "a video to watch" : "a spin";
+}
+
 constexpr Vec2 kOilButton{52, 158};
 constexpr Vec2 kJackpotSpin{325, 294};
 
@@ -85,6 +90,10 @@ struct Flow {
     /// Whether the game may be found as before the input, or only as after it: a host's reward has
     /// been earned once it is reported.
     bool mayBeUndone = true;
+    /// What the next launch shows of the flow that the save may not tell, where that matters.
+    std::string (*look)(Driver&) = nullptr;
+    /// What it must show after the whole input.
+    std::string_view shownAfter = {};
 };
 
 const Flow kFlows[] = {
@@ -125,7 +134,9 @@ const Flow kFlows[] = {
          },
      .input = [](Driver& game) { game.callback("getReward"); },
      .wholeEffect = 1,
-     .mayBeUndone = false},
+     .mayBeUndone = false,
+     .look = jackpotOffer,
+     .shownAfter = "a spin"},
     {.name = "JackpotSpin",
      .setUp =
          [](Driver& game) {
@@ -137,7 +148,8 @@ const Flow kFlows[] = {
              game.wait(1);
          },
      .input = [](Driver& game) { game.tap(kJackpotSpin); },
-     .wholeEffect = 12},
+     .wholeEffect = 12,
+     .look = jackpotOffer},
 };
 
 /// Moments after the input, in seconds, at which the player leaves.
@@ -210,7 +222,10 @@ Game nextLaunchAfter(const Flow& flow, std::optional<double> moment, Leaving lea
     toPlayArea(game);
     game.wait(kSettleSeconds);
     EXPECT_NO_THROW(Invariants().check());
-    return gameIn(folder / "save.db");
+    std::string shown = flow.look ? flow.look(game) : "";
+    Game found = gameIn(folder / "save.db");
+    if (flow.look) found.emplace("(shown)", std::move(shown));
+    return found;
 }
 
 constexpr std::string_view kLeavings[] = {"Kill", "BackgroundAndKill", "BackKeyAndKill"};
@@ -229,6 +244,9 @@ TEST_P(KillInAFlow, NextLaunchShowsTheGameBeforeTheInputOrAfterAllOfIt) {
     const Game before = nextLaunchAfter(flow, std::nullopt, leaving);
     const Game after = nextLaunchAfter(flow, flow.wholeEffect, leaving);
     ASSERT_NE(before, after) << "the input changes nothing that the next launch shows";
+    if (!flow.shownAfter.empty()) {
+        ASSERT_EQ(after.at("(shown)"), flow.shownAfter);
+    }
     for (const double moment : kMoments) {
         if (moment >= flow.wholeEffect) break;
         const Game found = nextLaunchAfter(flow, moment, leaving);
