@@ -1,0 +1,273 @@
+// The player leaves in the middle of something that pays, counts or takes: a kill at once, a kill after
+// the background step, or a kill after leaving the screen. What the next launch shows and pays must be
+// the game as it stood just before the input or just after the whole of its effect, never a mix of the
+// two. A whole save is not enough for that, so each is judged by a next launch that has settled.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/Scenes.h"
+#include "core/Globals.h"
+#include "core/screen/Hosts.h"
+#include "core/state/State.h"
+#include "driver/Driver.h"
+#include "driver/ScreenTree.h"
+#include "driver/Staging.h"
+#include "driver/TempFolder.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/SaveFile.h"
+#include "engine/scene/SceneManager.h"
+#include "monkey/Invariants.h"
+#include "parking/CarSprite.h"
+#include "rewards/Common_PopupNavigator.h"
+
+namespace fennimore {
+namespace {
+
+constexpr LocalTime kFirstLaunch{.year = 2026, .month = 3, .day = 14, .hour = 10};
+/// Every next launch comes at the same moment, so that nothing in it depends on when the last one ended.
+constexpr LocalTime kNextLaunch{.year = 2026, .month = 3, .day = 14, .hour = 11};
+constexpr double kSplashSeconds = 10.1;
+/// Long enough for the next launch to pay what it owes and to show what it announces.
+constexpr double kSettleSeconds = 8;
+
+enum class Leaving { Kill, Background, BackKey };
+
+/// Levels by block.
+using Cars = std::map<int, int>;
+
+/// A first stage with these cars and no other motion: a box too slow to drop and a level bar that
+/// cannot fill, and no car on the track.
+void park(const Cars& cars, int invented) {
+    inventUpTo(invented);
+    setSpeedOfBoxProgress(100'000, 1);
+    store().save(keys::playerLevel(1), 99);
+    DelCarNumberAtParkingBlock(1, 1);
+    for (const auto& [block, level] : cars) setCarNumberAtParkingBlock(block, level, 1);
+}
+
+void toPlayArea(Driver& game) {
+    globals.WhichStageSelected = 1;
+    scenes().replace(sceneFactories.playArea());
+    game.wait(1.1);
+}
+
+Vec2 carOfLevel(int level, size_t index) {
+    std::vector<Vec2> found;
+    for (const Shown& car : allShown("CarSprite")) {
+        if (car.node->ancestor<CarLot>() && car.node->tag() == level) found.push_back(car.centre());
+    }
+    return found.at(index);
+}
+
+void mergeTwo(Driver& game, int level) {
+    game.drag(carOfLevel(level, 1), carOfLevel(level, 0));
+}
+
+void openJackpot(Driver& game) {
+    game.tap(shown("Mechanic").centre());
+    game.wait(1.2);
+    game.tap(Common_PopupNavigator::hintPointOf(HubTab::Jackpot));
+    game.wait(1.2);
+}
+
+std::string jackpotOffer(Driver& game) {
+    openJackpot(game);
+    return shows("Watch Ad To Spin") ? "a video to watch" : "a spin";
+}
+
+constexpr Vec2 kOilButton{52, 158};
+constexpr Vec2 kJackpotSpin{325, 294};
+
+struct Flow {
+    std::string_view name;
+    /// The game up to the moment just before the input.
+    void (*setUp)(Driver&);
+    void (*input)(Driver&);
+    /// When the whole of the input's effect is over.
+    double wholeEffect;
+    /// Whether the game may be found as before the input, or only as after it: a host's reward has
+    /// been earned once it is reported.
+    bool mayBeUndone = true;
+    /// What the next launch shows of the flow that the save may not tell, where that matters.
+    std::string (*look)(Driver&) = nullptr;
+    /// What it must show after the whole input.
+    std::string_view shownAfter = {};
+};
+
+const Flow kFlows[] = {
+    {.name = "Merge",
+     .setUp =
+         [](Driver& game) {
+             park({{2, 7}, {12, 7}, {5, 2}}, 10);
+             toPlayArea(game);
+         },
+     .input = [](Driver& game) { mergeTwo(game, 7); },
+     .wholeEffect = 4},
+    {.name = "MergeThatInvents",
+     .setUp =
+         [](Driver& game) {
+             park({{2, 3}, {12, 3}, {5, 2}}, 3);
+             toPlayArea(game);
+         },
+     .input = [](Driver& game) { mergeTwo(game, 3); },
+     .wholeEffect = 8},
+    {.name = "Oil",
+     .setUp =
+         [](Driver& game) {
+             park({{6, 4}}, 10);
+             grant(Booster::Oil, 1);
+             setStageCarRunningScorePerSecond(4, 454, 1);
+             toPlayArea(game);
+         },
+     .input = [](Driver& game) { game.drag(kOilButton, carOfLevel(4, 0)); },
+     .wholeEffect = 40},
+    {.name = "JackpotReward",
+     .setUp =
+         [](Driver& game) {
+             park({{6, 4}}, 10);
+             toPlayArea(game);
+             openJackpot(game);
+             game.tap(shown("Watch Ad To Spin").centre());
+             game.wait(0.5);
+         },
+     .input = [](Driver& game) { game.callback("getReward"); },
+     .wholeEffect = 1,
+     .mayBeUndone = false,
+     .look = jackpotOffer,
+     .shownAfter = "a spin"},
+    {.name = "JackpotSpin",
+     .setUp =
+         [](Driver& game) {
+             park({{6, 4}}, 10);
+             toPlayArea(game);
+             openJackpot(game);
+             game.tap(shown("Watch Ad To Spin").centre());
+             game.callback("getReward");
+             game.wait(1);
+         },
+     .input = [](Driver& game) { game.tap(kJackpotSpin); },
+     .wholeEffect = 12,
+     .look = jackpotOffer},
+};
+
+/// Moments after the input, in seconds, at which the player leaves.
+constexpr double kMoments[] = {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1.0, 1.3, 1.6, 2, 3, 4.5, 6, 9, 15, 25};
+
+using Game = std::map<std::string, std::string>;
+
+/// What a save keeps of the moment that it was written, rather than of the game: when the player
+/// left, and where the scenery and the cars in motion stood.
+bool isAMomentsTrace(std::string_view name) {
+    for (const std::string_view trace : {"Time", "Date", "Second", "Minute", "Hour", "Day", "ControlPoint"}) {
+        if (name.find(trace) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+/// A key never written reads as zero, false or empty, so it is left out as they are.
+bool readsAsNothing(const StoredValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return text->empty() || *text == "false";
+    return decodeValue<double>(value) == 0;
+}
+
+Game gameIn(const std::string& saveFile) {
+    Game game;
+    for (const auto& [name, value] : SaveFile(saveFile).read()) {
+        if (!isAMomentsTrace(name) && !readsAsNothing(value))
+            game.emplace(name, decodeValue<std::string>(value));
+    }
+    return game;
+}
+
+std::string differences(const Game& found, const Game& wanted) {
+    std::ostringstream text;
+    for (const auto& [name, value] : found) {
+        const auto other = wanted.find(name);
+        if (other == wanted.end()) {
+            text << "  " << name << " = " << value << ", not saved there\n";
+        } else if (other->second != value) {
+            text << "  " << name << " = " << value << " instead of " << other->second << "\n";
+        }
+    }
+    for (const auto& [name, value] : wanted) {
+        if (!found.contains(name)) text << "  " << name << " is missing (" << value << ")\n";
+    }
+    return text.str();
+}
+
+/// Plays the flow up to `moment` seconds after its input (no input at all without one), leaves, and
+/// gives the game that the next launch settles on.
+Game nextLaunchAfter(const Flow& flow, std::optional<double> moment, Leaving leaving) {
+    const TempFolder folder;
+    Driver game(folder / "save.db");
+    wallClock().set(kFirstLaunch);
+    rng().seed(1);
+    EXPECT_TRUE(game.launch());
+    game.wait(kSplashSeconds);
+    flow.setUp(game);
+    if (moment) {
+        flow.input(game);
+        game.wait(*moment);
+    }
+    if (leaving == Leaving::Background) game.background();
+    if (leaving == Leaving::BackKey) game.back();
+
+    game.restart();
+    wallClock().set(kNextLaunch);
+    rng().seed(1);
+    EXPECT_TRUE(game.launch());
+    game.wait(kSplashSeconds);
+    toPlayArea(game);
+    game.wait(kSettleSeconds);
+    EXPECT_NO_THROW(Invariants().check());
+    std::string shown = flow.look ? flow.look(game) : "";
+    Game found = gameIn(folder / "save.db");
+    if (flow.look) found.emplace("(shown)", std::move(shown));
+    return found;
+}
+
+constexpr std::string_view kLeavings[] = {"Kill", "BackgroundAndKill", "BackKeyAndKill"};
+
+void PrintTo(const Flow& flow, std::ostream* out) {
+    *out << flow.name;
+}
+void PrintTo(Leaving leaving, std::ostream* out) {
+    *out << kLeavings[static_cast<int>(leaving)];
+}
+
+class KillInAFlow : public testing::TestWithParam<std::tuple<Flow, Leaving>> {};
+
+TEST_P(KillInAFlow, NextLaunchShowsTheGameBeforeTheInputOrAfterAllOfIt) {
+    const auto& [flow, leaving] = GetParam();
+    const Game before = nextLaunchAfter(flow, std::nullopt, leaving);
+    const Game after = nextLaunchAfter(flow, flow.wholeEffect, leaving);
+    ASSERT_NE(before, after) << "the input changes nothing that the next launch shows";
+    if (!flow.shownAfter.empty()) {
+        ASSERT_EQ(after.at("(shown)"), flow.shownAfter);
+    }
+    for (const double moment : kMoments) {
+        if (moment >= flow.wholeEffect) break;
+        const Game found = nextLaunchAfter(flow, moment, leaving);
+        if (found == after || (flow.mayBeUndone && found == before)) continue;
+        ADD_FAILURE() << "left " << moment << " s after the input; against the game after it:\n"
+                      << differences(found, after)
+                      << (flow.mayBeUndone ? "and against the game before it:\n" + differences(found, before)
+                                           : "");
+    }
+}
+
+std::string nameOf(const testing::TestParamInfo<std::tuple<Flow, Leaving>>& info) {
+    return fmt::format("{}_{}", std::get<Flow>(info.param).name,
+                       kLeavings[static_cast<int>(std::get<Leaving>(info.param))]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, KillInAFlow,
+                         testing::Combine(testing::ValuesIn(kFlows),
+                                          testing::Values(Leaving::Kill, Leaving::Background,
+                                                          Leaving::BackKey)),
+                         nameOf);
+
+}  // namespace
+}  // namespace fennimore
