@@ -54,7 +54,7 @@ TEST_F(ChallengesTest, TheCountdownShowsInEveryStage) {
         setClock(14, 10);
         globals.WhichStageSelected = stage;
         openHub(HubTab::Challenges);
-        EXPECT_THAT(texts(), testing::Contains("New Challenges in : 14:00:00")) << stage;
+        EXPECT_THAT(texts(), testing::Contains("New Challenges in 14:00:00")) << stage;
         closePage();
     }
     EXPECT_TRUE(store().get(keys::challengesDrawn));
@@ -72,7 +72,7 @@ TEST_F(ChallengesTest, AtMidnightTheOpenPageGivesWayToTheNewSet) {
     EXPECT_EQ(DC_getTotalVideoWatched(1) + DC_getTotalMergeCard(2), 0);
     EXPECT_EQ(getDiamond(), 5) << "the claim before midnight is paid";
     EXPECT_EQ(store().get(keys::challengesDate), 20260315);
-    EXPECT_THAT(texts(), testing::Contains(testing::StartsWith("New Challenges in : 23:59:")));
+    EXPECT_THAT(texts(), testing::Contains(testing::StartsWith("New Challenges in 23:59:")));
 }
 
 }  // namespace
