@@ -61,8 +61,9 @@ TEST_F(FrameLogTest, SumsUpTheFramesNowAndThenAndForgetsARest) {
     log.rest();
     turn(5000ms);  // the first frame after a rest has nothing to follow
     for (int frame = 1; frame <= FrameLog::kFramesASummary; ++frame) turn(frame == 1 ? 30ms : 16ms);
-    EXPECT_THAT(lines, ElementsAre(HasSubstr("30.0 ms after the last"),
-                                   "frames: 600 shown, median 16.00 ms, 99th percentile 16.00, longest 30.0"));
+    EXPECT_THAT(lines,
+                ElementsAre(HasSubstr("30.0 ms after the last"),
+                            "frames: 600 shown, median 16.00 ms, 99th percentile 16.00, longest 30.0"));
 }
 
 }  // namespace

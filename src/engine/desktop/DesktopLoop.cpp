@@ -22,7 +22,10 @@ FramePacer::Time now() {
 }  // namespace
 
 DesktopLoop::DesktopLoop(Window& window, Engine& engine, DesktopShell& shell, Lifecycle lifecycle)
-    : window_(window), engine_(engine), shell_(shell), lifecycle_(std::move(lifecycle)),
+    : window_(window),
+      engine_(engine),
+      shell_(shell),
+      lifecycle_(std::move(lifecycle)),
       pacer_(now()),
       log_(std::getenv("FENNIMORE_DEBUG") != nullptr) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
