@@ -20,10 +20,15 @@ install_packages() {
         echo "This is not Debian: going on as if what packages.txt lists were installed." >&2
         return
     fi
-    local package missing=() as_root=()
-    for package in $(packages_of "$@"); do
-        [[ $(dpkg-query -W -f '${db:Status-Status} ' "$package" 2>/dev/null) =~ (^| )installed ]] ||
-            missing+=("$package")
+    local package wanted missing=() as_root=()
+    mapfile -t wanted < <(packages_of "$@")
+    # One question for all of them: one a package costs every launch half a second.
+    local -A installed=()
+    while read -r package status; do
+        [[ $status == installed ]] && installed[$package]=1
+    done < <(dpkg-query -W -f '${Package} ${db:Status-Status}\n' "${wanted[@]}" 2>/dev/null)
+    for package in "${wanted[@]}"; do
+        [[ -v installed[$package] ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 

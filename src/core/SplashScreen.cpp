@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kSheetCount = 13;
 constexpr std::string_view kHandOver = "RunMyScene";
+constexpr std::string_view kLoadAhead = "LoadSheetAhead";
+// Each sheet's decryption, and its upload when decoded, then have frames of their own.
+constexpr float kSheetInterval = 0.25f;
 
 constexpr std::array kReminders{
     "Visit Daily To Gain Coins From Car Robot!",
@@ -47,21 +50,6 @@ void beginNewDay(const LocalTime& today) {
     }
 }
 
-/// The game plays on without a sheet, so the player must be told why it looks wrong.
-void loadSheets() {
-    std::vector<std::string> unusable;
-    for (int number = 0; number < kSheetCount; ++number) {
-        const std::string sheet = fmt::format("DuvessaPack-{}", number);
-        if (!globals.cache->addSheet(sheet + ".plist")) unusable.push_back(sheet);
-    }
-    if (unusable.empty()) return;
-    shell().showMessage(
-        fmt::format("Some pictures are missing or damaged ({}). Please install the game again; "
-                    "your progress is safe.",
-                    fmt::join(unusable, ", ")),
-        AppDelegate::kViewName);
-}
-
 }  // namespace
 
 bool SplashScreen::init() {
@@ -77,12 +65,28 @@ bool SplashScreen::init() {
     // A gift left unclaimed by a kill or a quit is still due.
     globals.isRewardAvailable = isDailyGiftDue();
     handOverAfter(kSeconds);
+    schedule(kLoadAhead, kSheetInterval, [this] { loadNextSheet(); });
     return true;
+}
+
+void SplashScreen::loadNextSheet() {
+    if (sheetsLoaded_ == kSheetCount) return unschedule(kLoadAhead);
+    const std::string sheet = fmt::format("DuvessaPack-{}", sheetsLoaded_++);
+    if (!spriteFrames().addSheet(sheet + ".plist")) unusable_.push_back(sheet);
 }
 
 void SplashScreen::RunMyScene() {
     globals.cache = &spriteFrames();
-    loadSheets();
+    while (sheetsLoaded_ < kSheetCount) loadNextSheet();
+    unschedule(kLoadAhead);
+    // The game plays on without a sheet, so the player must be told why it looks wrong.
+    if (!unusable_.empty()) {
+        shell().showMessage(
+            fmt::format("Some pictures are missing or damaged ({}). Please install the game again; "
+                        "your progress is safe.",
+                        fmt::join(unusable_, ", ")),
+            AppDelegate::kViewName);
+    }
     if (store().get(keys::appOpenAdOnStart)) demoClass::showAppOpenAds();
     scenes().replace(sceneFactories.title());
 }

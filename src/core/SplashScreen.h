@@ -2,6 +2,9 @@
 // hands over to the title screen.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/screen/Screen.h"
 
 namespace fennimore {
@@ -21,6 +24,11 @@ public:
 
 private:
     void handOverAfter(float seconds);
+    /// The sheets are loaded one by one during the wait, so that the hand-over has nothing left to do.
+    void loadNextSheet();
+
+    int sheetsLoaded_ = 0;
+    std::vector<std::string> unusable_;
 };
 
 }  // namespace fennimore

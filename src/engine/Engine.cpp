@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/EngineWork.h"
+
 #include "engine/assets/Files.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/Audio.h"
@@ -56,8 +58,15 @@ void Engine::frame() {
     wallClock().advance(kFrameSeconds);
     mainThread().deliver();
     if (!paused()) {
-        scenes().settle();
-        services_->scheduler.tick(kFrameSeconds);
+        {
+            const NamedWork work("scene change");
+            scenes().settle();
+        }
+        {
+            const NamedWork work("actions and timers");
+            services_->scheduler.tick(kFrameSeconds);
+        }
+        const NamedWork work("scene change");
         scenes().settle();
     }
     store().endFrame();
@@ -65,6 +74,7 @@ void Engine::frame() {
 
 // To the store an event is a frame: saved whole or not at all, and never waiting long for another writer.
 void Engine::touch(TouchPhase phase, Vec2 location) {
+    const NamedWork work("touch");
     store().beginFrame();
     input().touch(paused() ? TouchPhase::Cancelled : phase, location);
     scenes().settle();
@@ -73,6 +83,7 @@ void Engine::touch(TouchPhase phase, Vec2 location) {
 
 void Engine::backKey() {
     if (paused()) return;
+    const NamedWork work("back key");
     store().beginFrame();
     input().backKey();
     scenes().settle();
@@ -88,6 +99,7 @@ bool Engine::quitRequested() const {
 }
 
 const DrawList& Engine::compose() {
+    const NamedWork work("composing");
     DrawList& list = services_->drawList;
     list.clear();
     for (const Scene* scene : scenes().onScreen()) scene->visit(list, {});
@@ -98,7 +110,9 @@ const DrawList& Engine::compose() {
 
 void Engine::draw(int widthPixels, int heightPixels) {
     if (!services_->renderer) services_->renderer.emplace();
-    services_->renderer->draw(compose(), widthPixels, heightPixels);
+    const DrawList& list = compose();
+    const NamedWork work("GL");
+    services_->renderer->draw(list, widthPixels, heightPixels);
 }
 
 }  // namespace fennimore

@@ -9,6 +9,7 @@ import sys
 from pathlib import Path
 
 import steps
+from inputs import Inputs
 from workshop import ROOT, SourceError, Workshop
 
 
@@ -21,6 +22,14 @@ def main():
     parser.add_argument("--only", choices=names, help="run one step and keep the others' files")
     arguments = parser.parse_args()
 
+    # Every launch comes here, so when nothing has changed it must cost next to nothing.
+    inputs = Inputs(arguments.out.parent / f"{arguments.out.name}.inputs.json", ROOT, arguments.out, arguments.cache)
+    if not arguments.only and inputs.unchanged():
+        return
+    inputs.forget()
+    if not arguments.only:
+        inputs.watch()
+
     workshop = Workshop(arguments.out, arguments.cache)
     try:
         for name in [arguments.only] if arguments.only else names:
@@ -29,6 +38,7 @@ def main():
         sys.exit(f"assets: {error}")
     if not arguments.only:
         workshop.remove_leftovers()
+        inputs.save()
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include "engine/EngineWork.h"
 #include "engine/assets/Files.h"
 #include "engine/assets/PropertyList.h"
 #include "engine/platform/Handle.h"
@@ -26,6 +27,7 @@ Picture placeholder(std::string_view name) {
 }
 
 Picture loadPicture(std::string_view file) {
+    const NamedWork work{std::string(file)};
     try {
         auto bytes = files().read(file);
         if (!bytes) return placeholder(file);
@@ -109,6 +111,7 @@ bool SpriteFrameCache::addSheet(std::string_view file) {
 }
 
 void SpriteFrameCache::load(std::string_view file) {
+    const NamedWork work{std::string(file)};
     const Property sheet = Property::load(file);
     const std::string& archive = sheet["texture"].text();
     if (archive.empty()) throw FileError(file, "not a sprite sheet");

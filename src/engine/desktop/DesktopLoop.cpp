@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
@@ -21,7 +22,12 @@ FramePacer::Time now() {
 }  // namespace
 
 DesktopLoop::DesktopLoop(Window& window, Engine& engine, DesktopShell& shell, Lifecycle lifecycle)
-    : window_(window), engine_(engine), shell_(shell), lifecycle_(std::move(lifecycle)), pacer_(now()) {
+    : window_(window),
+      engine_(engine),
+      shell_(shell),
+      lifecycle_(std::move(lifecycle)),
+      pacer_(now()),
+      log_(std::getenv("FENNIMORE_DEBUG") != nullptr) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_EnableScreenSaver();
     SDL_StopTextInput();
@@ -30,12 +36,15 @@ DesktopLoop::DesktopLoop(Window& window, Engine& engine, DesktopShell& shell, Li
 
 bool DesktopLoop::turn() {
     const int frames = wait();
+    log_.begin(now());
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    log_.ended(FrameLog::Part::Input, now());
 
     const Node* message = shell_.overlay();
     stale_ |= !engine_.paused();
-    for (int frame = 0; frame < frames && !engine_.quitRequested(); ++frame) engine_.frame();
+    for (int frame = 0; frame < frames && !engine_.quitRequested(); ++frame, ++steps_) engine_.frame();
     stale_ |= shell_.overlay() != message;
+    log_.ended(FrameLog::Part::Steps, now());
 
     if (stale_ && !minimised_) draw();
     return !closed_ && !engine_.quitRequested();
@@ -45,6 +54,7 @@ int DesktopLoop::wait() {
     if (engine_.paused()) {
         SDL_WaitEventTimeout(nullptr, kPausedSleepMs);
         pacer_ = FramePacer(now());
+        log_.rest();
     }
     std::this_thread::sleep_until(pacer_.nextStep());
     return pacer_.takeSteps(now());
@@ -83,6 +93,7 @@ void DesktopLoop::handle(const SDL_WindowEvent& event) {
 
 void DesktopLoop::setMinimised(bool minimised) {
     if (std::exchange(minimised_, minimised) == minimised) return;
+    log_.rest();
     if (minimised) {
         engine_.touch(TouchPhase::Cancelled, {});
         lifecycle_.enterBackground();
@@ -115,7 +126,10 @@ void DesktopLoop::backKey() {
 void DesktopLoop::draw() {
     const auto [width, height] = window_.drawableSize();
     engine_.draw(width, height);
+    log_.ended(FrameLog::Part::Draw, now());
     window_.present();
+    log_.ended(FrameLog::Part::Present, now());
+    log_.shown(now(), std::exchange(steps_, 0));
     stale_ = false;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/Engine.h"
+#include "engine/desktop/FrameLog.h"
 #include "engine/desktop/FramePacer.h"
 
 union SDL_Event;
@@ -43,6 +44,8 @@ private:
     DesktopShell& shell_;
     Lifecycle lifecycle_;
     FramePacer pacer_;
+    FrameLog log_;
+    int steps_ = 0;  // since the last frame shown
     bool minimised_ = false;
     bool closed_ = false;
     bool pressingOk_ = false;

@@ -1,0 +1,24 @@
+#include "engine/EngineWork.h"
+
+#include <utility>
+
+namespace fennimore {
+
+NamedWork::~NamedWork() {
+    const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
+    if (milliseconds < kWorthNamingMs) return;
+    auto& list = noted();
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(place_, list.size())),
+                {std::move(what_), milliseconds});
+}
+
+std::vector<NamedWork::Done> NamedWork::takeLong() {
+    return std::exchange(noted(), {});
+}
+
+std::vector<NamedWork::Done>& NamedWork::noted() {
+    thread_local std::vector<Done> ofThisThread;
+    return ofThisThread;
+}
+
+}  // namespace fennimore
