@@ -7,15 +7,6 @@ namespace {
 
 class Shop : public ShopsTest {
 protected:
-    void openWithVideoRow() {
-        for (int visit = 0; visit < 20; ++visit) {
-            openShop();
-            if (shows("WATCH AD")) return;
-            closePage();
-        }
-        FAIL() << "the toss never fell on the video";
-    }
-
     void openTab(std::string_view caption) {
         tapOn(caption);
         wait(0.4);

@@ -50,6 +50,16 @@ protected:
         wait(0.6);
         ASSERT_TRUE(shows("ShopPopup"));
     }
+
+    /// The shop's cars tab, opened until its toss shows the video row.
+    void openWithVideoRow() {
+        for (int visit = 0; visit < 20; ++visit) {
+            openShop();
+            if (shows("WATCH AD")) return;
+            closePage();
+        }
+        FAIL() << "the toss never fell on the video";
+    }
 };
 
 }  // namespace fennimore

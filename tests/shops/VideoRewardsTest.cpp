@@ -24,16 +24,8 @@ public:
     using GameTest::tapOn;
     using GameTest::wait;
     using ShopsTest::buttonOfRow;
+    using ShopsTest::openWithVideoRow;
     using ShopsTest::parked;
-
-    void openWithVideoRow() {
-        for (int visit = 0; visit < 20; ++visit) {
-            openShop();
-            if (shows("WATCH AD")) return;
-            closePage();
-        }
-        FAIL() << "the toss never fell on the video";
-    }
 
     void openExchangeOffer() {
         store().save(keys::purchases(kStage), 10);
