@@ -7,7 +7,6 @@
 #include "engine/audio/Mp3.h"
 #include "engine/audio/RecordingAudio.h"
 #include "support/CapturedLog.h"
-#include "support/Eventually.h"
 
 namespace fennimore {
 namespace {
@@ -67,16 +66,8 @@ protected:
         mixer.emplace();
     }
 
-    /// Commands run in order, so once a broken file has been reported, all before it are done.
-    void settle() {
-        const std::string name = fmt::format("broken{}.mp3", ++brokenFiles);
-        folder.write(name, "no sound");
-        mixer->playEffect(name);
-        ASSERT_TRUE(eventually([&] { return log.count(name + ": not an mp3 file") == 1; }));
-    }
-
     int loopsPlaying() {
-        settle();
+        mixer->finish();
         int loops = 0;
         for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
             loops += Mix_Playing(channel) && Mix_GetChunk(channel)->alen < kSampleRate;
@@ -85,7 +76,6 @@ protected:
     }
 
     std::optional<MixerAudio> mixer;
-    int brokenFiles = 0;
 };
 
 TEST_F(MixerTest, ACrowdOfEffectsNeitherCutsOffNorShutsOutALoop) {
@@ -100,13 +90,22 @@ TEST_F(MixerTest, ACrowdOfEffectsNeitherCutsOffNorShutsOutALoop) {
     EXPECT_EQ(loopsPlaying(), 40);
 }
 
+TEST_F(MixerTest, ABrokenFileIsReportedOnceAndPlaysNothing) {
+    folder.write("broken.mp3", "no sound");
+    mixer->playEffect("broken.mp3");
+    mixer->playEffect("broken.mp3", true);
+    EXPECT_EQ(loopsPlaying(), 0);
+    EXPECT_EQ(log.count("broken.mp3: not an mp3 file"), 1);
+}
+
+// Pausing in the mixer clock's first millisecond once failed to hold.
 TEST_F(MixerTest, EffectControlsLeaveTheMusicAlone) {
     constexpr int kMusic = 0, kEffect = 1;
     mixer->playMusic("loop.mp3");
     mixer->playEffect("loop.mp3", true);
     mixer->pauseAllEffects();
     mixer->setEffectsVolume(0);
-    settle();
+    mixer->finish();
     EXPECT_TRUE(Mix_Paused(kEffect));
     EXPECT_EQ(Mix_Volume(kEffect, -1), 0);
     EXPECT_FALSE(Mix_Paused(kMusic));

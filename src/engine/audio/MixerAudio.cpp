@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <future>
 #include <map>
 
 #include "engine/assets/Files.h"
@@ -79,7 +80,12 @@ public:
         });
     }
     void stopAllEffects() { forEachEffect(Mix_HaltChannel); }
-    void pauseAllEffects() { forEachEffect(Mix_Pause); }
+    void pauseAllEffects() {
+        // SDL_mixer marks a paused channel with the clock's reading, and a mark of 0 means not paused: a
+        // pause in the clock's first millisecond (after start, or when it wraps after 49 days) would not hold.
+        while (SDL_GetTicks() == 0) SDL_Delay(1);
+        forEachEffect(Mix_Pause);
+    }
     void resumeAllEffects() { forEachEffect(Mix_Resume); }
 
     void setVolumes(float music, float effects) {
@@ -153,6 +159,13 @@ void MixerAudio::pauseAllEffects() {
 
 void MixerAudio::resumeAllEffects() {
     send(&Mixer::resumeAllEffects);
+}
+
+void MixerAudio::finish() {
+    if (!mixer_) return;
+    std::promise<void> done;
+    worker_.post([&done] { done.set_value(); });
+    done.get_future().wait();
 }
 
 void MixerAudio::applyVolumes() {
