@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/assets/Files.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/Mp3.h"
 #include "engine/platform/Handle.h"
 #include "engine/platform/Log.h"
@@ -22,12 +23,14 @@ constexpr int kForever = -1;
 
 /// A decoded file, ready to play.
 struct Clip {
-    Samples samples;
+    std::vector<float> samples;
     Handle<Mix_Chunk, Mix_FreeChunk> chunk;  // none for a file that cannot be decoded
 
     explicit Clip(const std::string& path) {
         try {
-            samples = decodeMp3(path);
+            const Samples decoded = decodeMp3(path);
+            samples.reserve(decoded.size());
+            for (const auto sample : decoded) samples.push_back(sample / 32768.f);
             const auto bytes = static_cast<Uint32>(samples.size() * sizeof samples[0]);
             chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()), bytes));
         } catch (const FileError& error) {
@@ -36,9 +39,10 @@ struct Clip {
     }
 };
 
+/// Mixed in floating point, the sum of many sounds can pass full scale until the limiter has turned it down.
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) {
+        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) {
             return true;
         }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -52,8 +56,12 @@ bool openDevice() {
 /// The open device: one channel for the music and the rest for effects.
 class MixerAudio::Mixer {
 public:
-    Mixer() { Mix_AllocateChannels(kChannels); }
+    Mixer() {
+        Mix_AllocateChannels(kChannels);
+        Mix_SetPostMix(&Mixer::limit, &limiter_);
+    }
     ~Mixer() {
+        Mix_SetPostMix(nullptr, nullptr);
         music_.reset();
         effects_.clear();
         Mix_CloseAudio();
@@ -100,6 +108,11 @@ private:
         bool loops = false;
     };
 
+    /// On the device's thread.
+    static void limit(void* limiter, Uint8* stream, int bytes) {
+        static_cast<Limiter*>(limiter)->apply({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+    }
+
     void forEachEffect(auto visit) {
         for (int channel = kFirstEffectChannel; channel < std::ssize(voices_); ++channel) visit(channel);
     }
@@ -122,6 +135,7 @@ private:
     std::map<std::string, Clip> effects_;
     std::vector<Voice> voices_{kChannels};  // by channel
     int effectsVolume_ = MIX_MAX_VOLUME;
+    Limiter limiter_;
 };
 
 MixerAudio::MixerAudio() : mixer_(openDevice() ? std::make_unique<Mixer>() : nullptr) {}
