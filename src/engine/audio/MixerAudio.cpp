@@ -89,8 +89,8 @@ public:
     }
     void stopAllEffects() { forEachEffect(Mix_HaltChannel); }
     void pauseAllEffects() {
-        // SDL_mixer marks a paused channel with the clock's reading, and a mark of 0 means not paused: a
-        // pause in the clock's first millisecond (after start, or when it wraps after 49 days) would not hold.
+        // SDL_mixer marks a paused channel with the clock's reading, and 0 means not paused: a pause in the
+        // clock's first millisecond (after start, or as it wraps after 49 days) would not hold.
         while (SDL_GetTicks() == 0) SDL_Delay(1);
         forEachEffect(Mix_Pause);
     }
