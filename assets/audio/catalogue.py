@@ -2,14 +2,15 @@
 
 from typing import Callable, NamedTuple
 
-# Loudness in LUFS: a loop's over its whole length, any other sound's over its loudest fifth of a second.
-ENGINE = -33
-PATTER = -25  # heard all the time, without the player doing anything
-TOUCH = -22
-MUSIC = -21
-EVENT = -18
-VOICE = -18
-REWARD = -15
+# Loudness in LUFS: a loop's over its whole length, any other sound's over its loudest fifth of a second. Music
+# near -15 sits with what else plays on a phone; the engine's limiter keeps the busiest moments from clipping.
+ENGINE = -27
+PATTER = -19  # heard all the time, without the player doing anything
+TOUCH = -16
+MUSIC = -15
+EVENT = -12
+VOICE = -12
+REWARD = -9
 
 
 class Sound(NamedTuple):

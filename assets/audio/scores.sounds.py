@@ -12,7 +12,7 @@ from synth import RATE
 from workshop import SourceError, run
 
 FOLDER = Path(__file__).parent
-SOUND_FONT = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
+SOUND_FONT = Path("/usr/share/sounds/sf3/MuseScore_General_Full.sf3")  # docs/assets.md says why this bank
 BEATS_IN_A_PART = 8 * 4
 HALL = {"room-size": 0.6, "damp": 0.4, "width": 0.9, "level": 0.6}
 

@@ -1,4 +1,4 @@
-"""The girl's lines: spoken by flite with a lively pitch, then made younger and brighter."""
+"""The girl's lines: spoken by flite with a lively pitch, then given a lilt in tempo and made brighter."""
 
 from functools import partial
 from typing import NamedTuple
@@ -14,13 +14,13 @@ class Mood(NamedTuple):
     pitch: int  # hertz
     swing: int  # how far the pitch strays from that
     stretch: float  # above 1 is slower
-    lilt: tuple  # the speed of playback through the line: a tune for flite's level delivery
+    lilt: tuple  # the tempo through the line, above 1 faster: a tune for flite's level delivery
 
 
-CHEERING = Mood(225, 40, 1.3, (1.05, 1.26, 1.2, 1.02))
-SORRY = Mood(205, 34, 1.2, (1.18, 1.12, 1.0))
-CALLING = Mood(215, 40, 1.15, (1.18, 1.1, 1.2, 1.06))
-ASKING = Mood(210, 32, 1.15, (1.14, 1.1, 1.06, 1.1, 1.36))
+CHEERING = Mood(237, 40, 1.3, (1.05, 1.26, 1.2, 1.02))
+SORRY = Mood(217, 34, 1.2, (1.18, 1.12, 1.0))
+CALLING = Mood(227, 40, 1.15, (1.18, 1.1, 1.2, 1.06))
+ASKING = Mood(222, 32, 1.15, (1.14, 1.1, 1.06, 1.1, 1.36))
 
 # Names that differ only in case say the same, so a disk that cannot tell them apart loses nothing.
 LINES = {
@@ -65,8 +65,27 @@ def trimmed(speech):
 
 
 def lilted(speech, speeds):
-    places = np.cumsum(curve(len(speech) / RATE / np.mean(speeds), *speeds))
-    return np.interp(places, np.arange(len(speech)), speech)
+    """Plays the line at changing `speeds` in overlapping grains, each laid where it best continues the last, so
+    that the tempo changes and the pitch and the voice's formants stay as they are."""
+    grain, reach = round(0.03 * RATE), round(0.008 * RATE)
+    step = grain // 2
+    window = 0.5 - 0.5 * np.cos(2 * np.pi * np.arange(grain) / grain)  # overlapping by half, they add up to 1
+    speed = curve(len(speech) / RATE / np.mean(speeds), *speeds)
+    source = np.pad(speech, (reach, grain + 2 * reach))
+    out = np.zeros(len(speed) + grain)
+    read, last = 0.0, None
+    for start in range(0, len(speed), step):
+        place = min(round(read), len(speech))
+        if last is not None:
+            follows = source[last + step + reach:last + step + reach + grain]
+            near = source[place:place + grain + 2 * reach]
+            place += int(np.argmax(np.correlate(near, follows, "valid")))
+        else:
+            place += reach
+        out[start:start + grain] += window * source[place:place + grain]
+        last = place - reach
+        read += step * speed[start]
+    return out[:len(speed)]
 
 
 def say(words, mood):

@@ -1,8 +1,13 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
 #include "driver/TempFolder.h"
 #include "engine/assets/Files.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/Mp3.h"
 #include "engine/audio/RecordingAudio.h"
@@ -15,11 +20,12 @@ namespace {
 class AudioTest : public testing::Test {
 protected:
     /// A cosine at half of full scale: it starts at its loudest.
-    std::string makeTone(const std::string& name, double seconds, int rate = kSampleRate) {
+    std::string makeTone(const std::string& name, double seconds, int rate = kSampleRate, int hertz = 200,
+                         double volume = 0.5) {
         const auto command = fmt::format(
-            "cd '{0}' && sox -n -r {1} -b 16 -c 1 tone.wav synth {2} sine 200 0 25 vol 0.5 && "
+            "cd '{0}' && sox -n -r {1} -b 16 -c 1 tone.wav synth {2} sine {4} 0 25 vol {5} && "
             "lame --quiet -b 64 tone.wav {3}",
-            folder.path(), rate, seconds, name);
+            folder.path(), rate, seconds, name, hertz, volume);
         EXPECT_EQ(std::system(command.c_str()), 0);
         return folder / name;
     }
@@ -58,6 +64,36 @@ TEST_F(AudioTest, PlaysOnWithoutADevice) {
     EXPECT_EQ(log.count("no sound device"), 1);
 }
 
+TEST(LimiterTest, TurnsABurstDownForAWhileAndLetsAQuietSoundBe) {
+    const auto tone = [](float amplitude, int frames) {
+        std::vector<float> samples;
+        for (int frame = 0; frame < frames; ++frame) {
+            const float sample = amplitude * std::sin(frame * 0.03f);
+            samples.insert(samples.end(), {sample, -sample});
+        }
+        return samples;
+    };
+    const auto loudest = [](const std::vector<float>& samples) {
+        return std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); });
+    };
+    Limiter limiter;
+    std::vector<float> quiet = tone(0.8f, kSampleRate);
+    limiter.apply(quiet);
+    EXPECT_EQ(quiet, tone(0.8f, kSampleRate));
+
+    std::vector<float> burst = tone(2.5f, kSampleRate / 10);
+    limiter.apply(burst);
+    EXPECT_LE(loudest(burst), Limiter::kCeiling);
+    EXPECT_GT(loudest(burst), 0.85f);
+
+    std::vector<float> after = tone(0.8f, kSampleRate / 20);
+    limiter.apply(after);
+    EXPECT_LT(loudest(after), 0.6f);
+    after = tone(0.8f, kSampleRate);
+    limiter.apply(after);
+    EXPECT_GT(limiter.gain(), 0.99f);
+}
+
 class MixerTest : public AudioTest {
 protected:
     void SetUp() override {
@@ -67,16 +103,8 @@ protected:
         mixer.emplace();
     }
 
-    /// Commands run in order, so once a broken file has been reported, all before it are done.
-    void settle() {
-        const std::string name = fmt::format("broken{}.mp3", ++brokenFiles);
-        folder.write(name, "no sound");
-        mixer->playEffect(name);
-        ASSERT_TRUE(eventually([&] { return log.count(name + ": not an mp3 file") == 1; }));
-    }
-
     int loopsPlaying() {
-        settle();
+        mixer->finish();
         int loops = 0;
         for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
             loops += Mix_Playing(channel) && Mix_GetChunk(channel)->alen < kSampleRate;
@@ -85,7 +113,6 @@ protected:
     }
 
     std::optional<MixerAudio> mixer;
-    int brokenFiles = 0;
 };
 
 TEST_F(MixerTest, ACrowdOfEffectsNeitherCutsOffNorShutsOutALoop) {
@@ -100,13 +127,22 @@ TEST_F(MixerTest, ACrowdOfEffectsNeitherCutsOffNorShutsOutALoop) {
     EXPECT_EQ(loopsPlaying(), 40);
 }
 
+TEST_F(MixerTest, ABrokenFileIsReportedOnceAndPlaysNothing) {
+    folder.write("broken.mp3", "no sound");
+    mixer->playEffect("broken.mp3");
+    mixer->playEffect("broken.mp3", true);
+    EXPECT_EQ(loopsPlaying(), 0);
+    EXPECT_EQ(log.count("broken.mp3: not an mp3 file"), 1);
+}
+
+// Pausing in the mixer clock's first millisecond once failed to hold.
 TEST_F(MixerTest, EffectControlsLeaveTheMusicAlone) {
     constexpr int kMusic = 0, kEffect = 1;
     mixer->playMusic("loop.mp3");
     mixer->playEffect("loop.mp3", true);
     mixer->pauseAllEffects();
     mixer->setEffectsVolume(0);
-    settle();
+    mixer->finish();
     EXPECT_TRUE(Mix_Paused(kEffect));
     EXPECT_EQ(Mix_Volume(kEffect, -1), 0);
     EXPECT_FALSE(Mix_Paused(kMusic));
@@ -116,6 +152,32 @@ TEST_F(MixerTest, EffectControlsLeaveTheMusicAlone) {
     EXPECT_EQ(loopsPlaying(), 1);
     mixer->stopMusic();
     EXPECT_EQ(loopsPlaying(), 0);
+}
+
+TEST_F(AudioTest, TheMixedOutputNeverPassesTheCeiling) {
+    const std::string output = folder / "device.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);  // milliseconds a buffer: faster than it would be heard
+    makeTone("low.mp3", 2, kSampleRate, 200, 0.9);
+    makeTone("high.mp3", 2, kSampleRate, 310, 0.9);  // drifts in and out of step with the other
+    MixerAudio mixer;
+    mixer.playMusic("low.mp3");
+    mixer.playEffect("high.mp3", true);
+    mixer.finish();
+
+    // Past what may have been mixed before both played, a quarter of a second.
+    constexpr auto kFrameBytes = kSpeakers * sizeof(float);
+    const auto start = std::filesystem::file_size(output) + 4096 * kFrameBytes;
+    const auto end = start + kSampleRate / 4 * kFrameBytes;
+    ASSERT_TRUE(eventually([&] { return std::filesystem::file_size(output) >= end; }));
+    std::vector<float> heard((end - start) / sizeof(float));
+    std::ifstream(output, std::ios::binary)
+        .seekg(static_cast<std::streamoff>(start))
+        .read(reinterpret_cast<char*>(heard.data()), static_cast<std::streamsize>(end - start));
+    const float loudest = std::ranges::max(heard, {}, [](float sample) { return std::abs(sample); });
+    EXPECT_LE(std::abs(loudest), Limiter::kCeiling);
+    EXPECT_GT(std::abs(loudest), 0.8f);
 }
 
 }  // namespace

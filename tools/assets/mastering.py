@@ -1,4 +1,4 @@
-"""Turns samples into an mp3 of a given loudness, and refuses one that is silent or clipped."""
+"""Turns samples into an mp3 of a given loudness, its peaks limited, and refuses one that is silent or clipped."""
 
 import tempfile
 from pathlib import Path
@@ -10,6 +10,8 @@ from workshop import SourceError, run
 RATE = 44100
 FULL_SCALE = 32767
 CEILING = 10 ** (-1 / 20)
+PEAKS = 10 ** (-2 / 20)  # what the limiter lets through: the encoder's ripple stays under the ceiling
+REACH = round(0.02 * RATE)  # how soon before a peak the gain starts to fall, and how long after it recovers
 INAUDIBLE = 10 ** (-66 / 20)
 SILENT = -70  # LUFS
 MOMENT = RATE // 5
@@ -27,6 +29,28 @@ def loudness(samples, whole):
     return 10 * np.log10(max(power, 1e-12)) - 0.691
 
 
+def running_min(values, width):
+    """The least of the `width` values that start at each place, in linear time (van Herk's method)."""
+    blocks = -(-(len(values) + width) // width)
+    rows = np.pad(values, (0, blocks * width - len(values)), constant_values=np.inf).reshape(blocks, width)
+    to_block_end = np.minimum.accumulate(rows[:, ::-1], axis=1)[:, ::-1].ravel()
+    from_block_start = np.minimum.accumulate(rows, axis=1).ravel()
+    return np.minimum(to_block_end[:len(values)], from_block_start[width - 1:width - 1 + len(values)])
+
+
+def limited(samples, ceiling):
+    """Turns the peaks above `ceiling` down smoothly. Each gain is an average of gains that are each low enough
+    for every sample within reach, so no sample ends above the ceiling."""
+    needed = np.minimum(1, ceiling / np.maximum(np.abs(samples).max(axis=1), 1e-12))
+    if needed.min() == 1:
+        return samples
+    width = 2 * REACH + 1
+    lowest = running_min(np.pad(needed, 2 * REACH, constant_values=1), width)  # the nth is about needed[n - REACH]
+    sums = np.concatenate([[0], np.cumsum(lowest)])
+    gain = (sums[width:width + len(samples)] - sums[:len(samples)]) / width
+    return samples * gain[:, None]
+
+
 def without_silent_end(samples):
     return samples[:np.flatnonzero(np.abs(samples).max(axis=1) > INAUDIBLE)[-1] + 1]
 
@@ -36,7 +60,7 @@ def master(name, samples, level, loops):
     measured = loudness(samples, whole=loops)
     if not measured > SILENT:
         raise SourceError(f"{name}: is silent")
-    samples = samples * 10 ** ((level - measured) / 20)
+    samples = limited(samples * 10 ** ((level - measured) / 20), PEAKS)
     if not loops:
         samples = without_silent_end(samples)
 

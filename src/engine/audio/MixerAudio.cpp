@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <future>
 #include <map>
 
 #include "engine/assets/Files.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/Mp3.h"
 #include "engine/platform/Handle.h"
 #include "engine/platform/Log.h"
@@ -21,12 +23,14 @@ constexpr int kForever = -1;
 
 /// A decoded file, ready to play.
 struct Clip {
-    Samples samples;
+    std::vector<float> samples;
     Handle<Mix_Chunk, Mix_FreeChunk> chunk;  // none for a file that cannot be decoded
 
     explicit Clip(const std::string& path) {
         try {
-            samples = decodeMp3(path);
+            const Samples decoded = decodeMp3(path);
+            samples.reserve(decoded.size());
+            for (const auto sample : decoded) samples.push_back(sample / 32768.f);
             const auto bytes = static_cast<Uint32>(samples.size() * sizeof samples[0]);
             chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()), bytes));
         } catch (const FileError& error) {
@@ -35,9 +39,10 @@ struct Clip {
     }
 };
 
+/// Mixed in floating point, the sum of many sounds can pass full scale until the limiter has turned it down.
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) {
+        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) {
             return true;
         }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -51,8 +56,12 @@ bool openDevice() {
 /// The open device: one channel for the music and the rest for effects.
 class MixerAudio::Mixer {
 public:
-    Mixer() { Mix_AllocateChannels(kChannels); }
+    Mixer() {
+        Mix_AllocateChannels(kChannels);
+        Mix_SetPostMix(&Mixer::limit, &limiter_);
+    }
     ~Mixer() {
+        Mix_SetPostMix(nullptr, nullptr);
         music_.reset();
         effects_.clear();
         Mix_CloseAudio();
@@ -79,7 +88,12 @@ public:
         });
     }
     void stopAllEffects() { forEachEffect(Mix_HaltChannel); }
-    void pauseAllEffects() { forEachEffect(Mix_Pause); }
+    void pauseAllEffects() {
+        // SDL_mixer marks a paused channel with the clock's reading, and 0 means not paused: a pause in the
+        // clock's first millisecond (after start, or as it wraps after 49 days) would not hold.
+        while (SDL_GetTicks() == 0) SDL_Delay(1);
+        forEachEffect(Mix_Pause);
+    }
     void resumeAllEffects() { forEachEffect(Mix_Resume); }
 
     void setVolumes(float music, float effects) {
@@ -93,6 +107,11 @@ private:
         EffectId id = 0;
         bool loops = false;
     };
+
+    /// On the device's thread.
+    static void limit(void* limiter, Uint8* stream, int bytes) {
+        static_cast<Limiter*>(limiter)->apply({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+    }
 
     void forEachEffect(auto visit) {
         for (int channel = kFirstEffectChannel; channel < std::ssize(voices_); ++channel) visit(channel);
@@ -116,6 +135,7 @@ private:
     std::map<std::string, Clip> effects_;
     std::vector<Voice> voices_{kChannels};  // by channel
     int effectsVolume_ = MIX_MAX_VOLUME;
+    Limiter limiter_;
 };
 
 MixerAudio::MixerAudio() : mixer_(openDevice() ? std::make_unique<Mixer>() : nullptr) {}
@@ -153,6 +173,13 @@ void MixerAudio::pauseAllEffects() {
 
 void MixerAudio::resumeAllEffects() {
     send(&Mixer::resumeAllEffects);
+}
+
+void MixerAudio::finish() {
+    if (!mixer_) return;
+    std::promise<void> done;
+    worker_.post([&done] { done.set_value(); });
+    done.get_future().wait();
 }
 
 void MixerAudio::applyVolumes() {

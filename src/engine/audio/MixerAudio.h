@@ -19,6 +19,9 @@ public:
     void pauseAllEffects() override;
     void resumeAllEffects() override;
 
+    /// Waits until every command given before has been carried out on the device.
+    void finish();
+
 private:
     class Mixer;
 

@@ -1,4 +1,4 @@
-// Decodes mp3 files to the one format the mixer plays: 16-bit stereo at `kSampleRate`.
+// Decodes mp3 files to 16-bit stereo at `kSampleRate`, the rate that the mixer plays at.
 #pragma once
 
 #include <cstdint>
