@@ -72,6 +72,14 @@ void openJackpot(Driver& game) {
     game.wait(1.2);
 }
 
+void askForAJackpotVideo(Driver& game) {
+    park({{6, 4}}, 10);
+    toPlayArea(game);
+    openJackpot(game);
+    game.tap(shown("Watch Ad To Spin").centre());
+    game.wait(0.5);
+}
+
 std::string jackpotOffer(Driver& game) {
     openJackpot(game);
     return shows("Watch Ad To Spin") ? "a video to watch" : "a spin";
@@ -124,14 +132,7 @@ const Flow kFlows[] = {
      .input = [](Driver& game) { game.drag(kOilButton, carOfLevel(4, 0)); },
      .wholeEffect = 40},
     {.name = "JackpotReward",
-     .setUp =
-         [](Driver& game) {
-             park({{6, 4}}, 10);
-             toPlayArea(game);
-             openJackpot(game);
-             game.tap(shown("Watch Ad To Spin").centre());
-             game.wait(0.5);
-         },
+     .setUp = askForAJackpotVideo,
      .input = [](Driver& game) { game.callback("getReward"); },
      .wholeEffect = 1,
      .mayBeUndone = false,
@@ -140,10 +141,7 @@ const Flow kFlows[] = {
     {.name = "JackpotSpin",
      .setUp =
          [](Driver& game) {
-             park({{6, 4}}, 10);
-             toPlayArea(game);
-             openJackpot(game);
-             game.tap(shown("Watch Ad To Spin").centre());
+             askForAJackpotVideo(game);
              game.callback("getReward");
              game.wait(1);
          },
