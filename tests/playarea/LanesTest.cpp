@@ -1,10 +1,16 @@
+#include "engine/ui/ProgressBar.h"
 #include "playarea/PlayAreaTest.h"
+#include "rewards/Common_PopupNavigator.h"
 
 namespace fennimore {
 namespace {
 
 using testing::Contains;
 using LanesTest = PlayAreaTest;
+
+constexpr Vec2 kMapButton{581, 998};
+constexpr Vec2 kLeftTab{32, 568};
+constexpr Vec2 kRightTab{608, 568};
 
 TEST_F(LanesTest, ACarPaysOnceALapInFiveParts) {
     saveRacing(1, {.level = 10, .score = 7, .speed = 10});
@@ -51,7 +57,7 @@ TEST_F(LanesTest, AFullTrackOrABadSlotTakesNoCar) {
     area().addCarToTrack(3, 7, 1);
     game().frame();
     EXPECT_EQ(area().blockOnSlot(3), 0);
-    EXPECT_EQ(DC_getTotalCarOnRent(1), 2);
+    EXPECT_EQ(DC_getTotalCarOnRent(1), 1) << "the car put on; not the one put back, nor those refused";
     EXPECT_TRUE(shows("2/2"));
     EXPECT_EQ(allShown("Common_CarArrow_Fill.png").size(), 2u);
 }
@@ -95,6 +101,52 @@ TEST_F(LanesTest, TheOutgoingScreenLeavesTheNextStageAlone) {
     EXPECT_EQ(coinBalance(1), before + 4000);
     EXPECT_EQ(coinBalance(2), 500u);
     EXPECT_EQ(globals.PointToMoveCar[1], 77);
+}
+
+/// Where the lot's first car stands that is not out on the track.
+Vec2 parkedCar() {
+    for (const Shown& car : allShown("CarSprite")) {
+        if (car.node->ancestor<CarLot>() && car.node->opacity() == 255) return car.node->position();
+    }
+    ADD_FAILURE() << "no car is parked";
+    return {};
+}
+
+TEST_F(LanesTest, CarsThatComeBackOnTheTrackAreNoNewRentals) {
+    constexpr int kCounted = 195;
+    store().save(keys::challengeType(0), 11);
+    store().save(keys::dailyRentals(1), kCounted);
+    store().save(keys::unlockedStages, kStageCount);
+    openLanes(3);
+    for (int block = 1; block <= 3; ++block) setCarNumberAtParkingBlock(block, 1, 1);
+    toPlayArea();
+    for (int car = 0; car < 3; ++car) game().drag(parkedCar(), kMapButton);
+    ASSERT_EQ(getTotalRunningCarInStage(1), 3);
+
+    for (const Vec2 tab : {kRightTab, kLeftTab, kRightTab, kLeftTab}) {
+        tap(tab);
+        wait(1.5);
+    }
+    game().back();
+    wait(5.5);
+    tapOn("Ms_Play.png");
+    wait(2.5);
+    restart();
+    toTitle();
+    globals.isRewardAvailable = false;
+    toPlayArea();
+    EXPECT_TRUE(shows("3/3"));
+
+    tap({67, 960});
+    wait(0.6);
+    tap(Common_PopupNavigator::hintPointOf(HubTab::Challenges));
+    wait(0.6);
+    EXPECT_FALSE(shows("Claim"));
+    std::vector<float> bars;
+    for (const Shown& bar : allShown("DC_Progress.png"))
+        bars.push_back(dynamic_cast<ProgressBar&>(*bar.node).percentage());
+    EXPECT_THAT(bars, Contains((kCounted + 3) * 100 / 200));
+    EXPECT_EQ(DC_getTotalCarOnRent(1), kCounted + 3);
 }
 
 }  // namespace

@@ -20,13 +20,21 @@ int Lanes::blockOn(int slot) const {
 }
 
 void Lanes::add(int slot, int block, int level) {
+    if (place(slot, block, level)) DC_setTotalCarOnRent(stage_);
+}
+
+void Lanes::putBack(int slot, int block, int level) {
+    place(slot, block, level);
+}
+
+bool Lanes::place(int slot, int block, int level) {
     Lane* lane = find(slot);
-    if (!lane || !lane->isFree()) return;
-    if (getTotalRunningCarInStage(stage_) >= globals.TotalCar_CanRunOnTrack) return;
-    DC_setTotalCarOnRent(stage_);
+    if (!lane || !lane->isFree()) return false;
+    if (getTotalRunningCarInStage(stage_) >= globals.TotalCar_CanRunOnTrack) return false;
     lane->take(block, level);
     INCTotalRunningCarInStage(stage_);
     carsChanged();
+    return true;
 }
 
 void Lanes::remove(int slot) {
