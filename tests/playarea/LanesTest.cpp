@@ -149,5 +149,34 @@ TEST_F(LanesTest, CarsThatComeBackOnTheTrackAreNoNewRentals) {
     EXPECT_EQ(DC_getTotalCarOnRent(1), kCounted + 3);
 }
 
+TEST_F(LanesTest, ATrackBoughtRaisesWhatTheRunningCarsEarnAtOnce) {
+    inventUpTo(2);
+    saveRacing(1, {.level = 1, .score = 100});
+    saveRacing(2, {.level = 2, .score = 200});
+    setDEfGrocery(50);
+    toPlayArea();
+    EXPECT_TRUE(shows("300/sec"));
+
+    tapOn("CommonScore_Panel_CarPlus.png");
+    wait(0.6);
+    tapOn("Track");
+    wait(0.4);
+    tapAndWait({530, 726});
+    closePage();
+    EXPECT_TRUE(shows("330/sec"));
+    EXPECT_EQ(getStageCarTotalEarningPerSecond(1), 330);
+
+    // Away from the gate until both are armed, then the first car into it.
+    area().parkingView().closeCarParkingView();
+    globals.PointToMoveCar[1] = globals.PointToMoveCar[2] = 1000;
+    wait(1.4);
+    globals.PointToMoveCar[1] = 0;
+    const Coins before = coinBalance(1);
+    game().frame();
+    EXPECT_TRUE(shows("+440"));
+    wait(0.5);
+    EXPECT_EQ(coinBalance(1) - before, 440u);
+}
+
 }  // namespace
 }  // namespace fennimore

@@ -31,6 +31,10 @@ int Lane::block() const {
     return car_->tag();
 }
 
+Coins Lane::scorePerSecond() const {
+    return isFree() ? 0 : toCoins(getStageCarRunningScorePerSecond(level_, course_.stage));
+}
+
 int Lane::speedOf(int level) const {
     return getSpeedOfRunningCarInStage(level, course_.stage) - course_.circuit.carSpeedLoss;
 }
@@ -42,7 +46,6 @@ void Lane::take(int block, int level) {
     }
     level_ = level;
     speed_ = speedOf(level);
-    scorePerSecond_ = toCoins(getStageCarRunningScorePerSecond(level, stage));
 
     const int pathIndex = getControlPointOfCarRunning(slot_, stage);
     vehicle_.enter(pathIndex);
@@ -55,7 +58,6 @@ void Lane::take(int block, int level) {
 
 void Lane::release() {
     level_ = 0;
-    scorePerSecond_ = 0;
     globals.PointToMoveCar[slot_] = 0;
     setControlPointOfCarRunning(slot_, 0, course_.stage);
     vehicle_.leave();
@@ -79,7 +81,7 @@ void Lane::step(Till& till, bool doubleSpeed) {
 void Lane::pay(Till& till) {
     const PayoutBonuses bonuses{.doubleCoinForever = store().get(keys::doubleCoinsForever),
                                 .rainbow = Countdown::ofBooster(Booster::Rainbow, course_.stage).isRunning()};
-    till.payAtGate(gatePayout(scorePerSecond_, level_, bonuses), course_.circuit.coinGate);
+    till.payAtGate(gatePayout(scorePerSecond(), level_, bonuses), course_.circuit.coinGate);
     vehicle_.disarmFor(kSecondsBetweenPayouts);
 }
 

@@ -55,6 +55,7 @@ void Lanes::step(Till& till) {
     for (Lane& lane : lanes_) {
         if (!lane.isFree()) lane.step(till, doubleSpeed);
     }
+    if (earnings() != shownEarnings_) saveEarnings();
 }
 
 Coins Lanes::earnings() const {
@@ -64,8 +65,9 @@ Coins Lanes::earnings() const {
 }
 
 void Lanes::showEarnings() {
-    if (stage_ == globals.WhichStageSelected) globals.TotalEarningPerSecond = earnings();
-    screen_.scorePanel().showEarningsPerSecond(earnings());
+    shownEarnings_ = earnings();
+    if (stage_ == globals.WhichStageSelected) globals.TotalEarningPerSecond = shownEarnings_;
+    screen_.scorePanel().showEarningsPerSecond(shownEarnings_);
 }
 
 void Lanes::saveEarnings() {

@@ -35,6 +35,8 @@ private:
     StageScreen& screen_;
     int stage_;
     std::vector<Lane> lanes_;
+    /// As last shown, to see when a track bought or a booster changes what the cars earn.
+    Coins shownEarnings_ = 0;
 };
 
 }  // namespace fennimore
