@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/ui/ProgressBar.h"
 #include "playarea/PlayAreaTest.h"
 #include "rewards/Common_PopupNavigator.h"
@@ -176,6 +178,48 @@ TEST_F(LanesTest, ATrackBoughtRaisesWhatTheRunningCarsEarnAtOnce) {
     EXPECT_TRUE(shows("+440"));
     wait(0.5);
     EXPECT_EQ(coinBalance(1) - before, 440u);
+}
+
+TEST_F(LanesTest, TheMoneyTruckCrossesTheBridgeAsTheCarsDo) {
+    const struct {
+        int stage;
+        std::string_view car;
+        std::string_view bridge;
+        std::array<int, 2> crossings;  ///< path indices
+    } cases[] = {{1, "Stage1_TopCar1.png", "PlayArea1_RoadTrack_UpperSide.png", {245, 1390}},
+                 {3, "Stage3_TopCar1.png", "PlayArea3_RoadTrack_UpperSide.png", {453, 795}}};
+    for (const auto& [stage, car, bridge, crossings] : cases) {
+        saveRacing(1, {.speed = 8}, stage);
+        grant(Booster::MoneyTruck, 1, stage);
+        toTrack(stage);
+        tap(kTruckButton);
+
+        // Whether each vehicle was drawn over the bridge or under it, at each of its crossings.
+        struct Traveller {
+            int slot;
+            std::string_view picture;
+            std::array<std::set<bool>, 2> overBridge;
+        };
+        std::array travellers{Traveller{1, car}, Traveller{kMoneyTruckSlot, "PlayArea_RacingMoneyTrack.png"}};
+        for (int frame = 0; frame < 1500; ++frame) {
+            game().frame();
+            const std::vector<Shown> tree = screenTree();
+            const auto depthOf = [&](std::string_view picture) {
+                return std::ranges::find(tree, picture, &Shown::picture) - tree.begin();
+            };
+            for (Traveller& traveller : travellers) {
+                const int index = globals.PointToMoveCar[traveller.slot];
+                for (int crossing = 0; crossing < 2; ++crossing) {
+                    if (std::abs(index - crossings[crossing]) <= 40)
+                        traveller.overBridge[crossing].insert(depthOf(traveller.picture) > depthOf(bridge));
+                }
+            }
+        }
+        const auto& [carSide, truckSide] = std::pair{travellers[0].overBridge, travellers[1].overBridge};
+        EXPECT_THAT(truckSide, testing::ElementsAre(testing::ElementsAre(true), testing::ElementsAre(false)))
+            << "stage " << stage;
+        EXPECT_EQ(truckSide, carSide) << "stage " << stage;
+    }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ Lane::Lane(Node& area, const Course& course, int slot)
       slot_(slot),
       streak_(area.add<MotionStreak>(0.25f, 0.f, 15.f, filePicture("streak_image.png"))),
       car_(area.add<CarSprite>(course.stage)),
-      vehicle_(*car_, course, slot, {.over = kBridgeZ + slot, .under = slot, .reach = 80}) {
+      vehicle_(*car_, course, slot, {.over = kBridgeZ + slot, .under = slot, .reach = kBridgeSwitchReach}) {
     streak_->setVisible(false);
     car_->setTag(0);
     car_->setScale(0.75f);
