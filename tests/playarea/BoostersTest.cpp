@@ -176,6 +176,35 @@ TEST_F(BoostersTest, ATruckStillPaidForDrivesAgainWhenTheScreenIsBuiltAnew) {
     EXPECT_EQ(DC_getTotalMoneyTruck(1), 3) << "a truck driven again is no new use";
 }
 
+TEST_F(BoostersTest, DoubleSpeedDoublesWhatEveryCarEarns) {
+    const struct {
+        int stage;
+        int level;
+    } cases[] = {{1, 30}, {1, 40}, {1, 50}, {2, 40}, {3, 40}};
+    for (const auto [stage, level] : cases) {
+        inventUpTo(level, stage);
+        saveRacing(1, {.level = level, .score = 1000, .speed = carConfig(stage, level).speed}, stage);
+        grant(Booster::Speed2X, 1, stage);
+        toTrack(stage);
+        // From just after a pass through the gate, so that both minutes hold whole passes.
+        const auto earnedInAMinute = [&] {
+            const Coins start = coinBalance(stage);
+            for (int frame = 0; frame < 1000 && coinBalance(stage) == start; ++frame) game().frame();
+            wait(0.3);
+            const Coins before = coinBalance(stage);
+            wait(60);
+            return static_cast<double>(coinBalance(stage) - before);
+        };
+        const double plain = earnedInAMinute();
+        tap(kSpeedButton);
+        const double doubled = earnedInAMinute();
+        EXPECT_GT(plain, 0) << "stage " << stage << ", level " << level;
+        EXPECT_NEAR(doubled / plain, 2, 0.2) << "stage " << stage << ", level " << level;
+        wallClock().advance(120);
+        wait(1.1);
+    }
+}
+
 TEST_F(BoostersTest, AnIdleButtonGetsItsMarkUntilItIsUsed) {
     grant(Booster::Speed2X);
     grant(Booster::Rainbow);
