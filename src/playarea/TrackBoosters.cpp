@@ -61,7 +61,8 @@ TrackBoosters::TrackBoosters(StageScreen& screen, HintAnimation& hint, Lanes& la
         auto* button = screen.layer().add<BoosterButton>(kind.layout, stage);
         entries_.push_back({kind, *button});
         // A truck that was paid for drives again for the rest of its time, from the start of the track.
-        if (button->resume(endOf(button->booster())) && button->booster() == Booster::MoneyTruck) truck_.start();
+        if (button->resume(endOf(button->booster())) && button->booster() == Booster::MoneyTruck)
+            truck_.start();
     }
 }
 
