@@ -72,7 +72,7 @@ void Car_PlayArea1::restoreRunningCars() {
     for (int block = 1; block <= getHowManyCarParkingBlocksOpened(stage()); ++block) {
         const int slot = getCarParkingBlocksCarRunningOnWhichTrack(block, stage());
         const int level = lot_->carLevelAt(block);
-        if (slot >= 1 && level >= 1) addCarToTrack(slot, block, level);
+        if (slot >= 1 && level >= 1) lanes_->putBack(slot, block, level);
     }
 }
 

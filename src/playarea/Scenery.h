@@ -6,6 +6,8 @@
 namespace fennimore {
 
 inline constexpr int kBridgeZ = 11;
+/// How near a switch point a vehicle must come to change sides of the bridge.
+inline constexpr float kBridgeSwitchReach = 80;
 inline constexpr int kTunnelZ = 60;
 
 void buildScenery(Node& area, int stage);

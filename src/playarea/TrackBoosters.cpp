@@ -60,8 +60,9 @@ TrackBoosters::TrackBoosters(StageScreen& screen, HintAnimation& hint, Lanes& la
     for (const Kind& kind : kKinds) {
         auto* button = screen.layer().add<BoosterButton>(kind.layout, stage);
         entries_.push_back({kind, *button});
-        // Of the money truck only the countdown comes back.
-        button->resume(endOf(button->booster()));
+        // A truck that was paid for drives again for the rest of its time, from the start of the track.
+        if (button->resume(endOf(button->booster())) && button->booster() == Booster::MoneyTruck)
+            truck_.start();
     }
 }
 

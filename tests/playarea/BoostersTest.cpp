@@ -118,6 +118,94 @@ TEST_F(BoostersTest, TheTruckPaysTwiceASecondAndAtEveryTapUntilItsMinuteIsOver) 
     EXPECT_EQ(payoutsOfARun(3), untouched + 3);
 }
 
+TEST_F(BoostersTest, ATruckStillPaidForDrivesAgainWhenTheScreenIsBuiltAnew) {
+    constexpr std::string_view kTruck = "PlayArea_RacingMoneyTrack.png";
+    constexpr Coins kPayout = 3000;
+    constexpr Vec2 kMapButton{581, 998};
+    constexpr Vec2 kLeftTab{32, 568};
+    constexpr Vec2 kRightTab{608, 568};
+    inventUpTo(12);
+    store().save(keys::unlockedStages, kStageCount);
+    grant(Booster::MoneyTruck, 3);
+
+    const struct {
+        const char* rebuild;
+        std::function<void()> leaveAndReturn;
+    } cases[] = {
+        {"back to the title and Play",
+         [&] {
+             game().back();
+             wait(5.5);
+             tapOn("Ms_Play.png");
+             wait(2.5);
+         }},
+        {"a stage switch and back",
+         [&] {
+             tap(kMapButton);
+             wait(0.5);
+             for (const Vec2 tab : {kRightTab, kLeftTab}) {
+                 tap(tab);
+                 wait(1.5);
+             }
+         }},
+        {"a relaunch",
+         [&] {
+             restart();
+             toTitle();
+             globals.isRewardAvailable = false;
+             toPlayArea();
+         }},
+    };
+    for (const auto& [rebuild, leaveAndReturn] : cases) {
+        toTrack();
+        tap(kTruckButton);
+        wait(kBannerSeconds);
+        leaveAndReturn();
+        ASSERT_TRUE(shows("Car_PlayArea1")) << rebuild;
+        area().parkingView().closeCarParkingView();
+        game().frame();
+        EXPECT_TRUE(shows(kTruck)) << rebuild;
+
+        const int rest = Countdown::ofBooster(Booster::MoneyTruck, 1).remaining();
+        EXPECT_GT(rest, 30) << rebuild;
+        const Coins before = coinBalance(1);
+        wait(rest + 1.5);
+        EXPECT_FALSE(shows(kTruck)) << rebuild;
+        const double payouts = static_cast<double>(coinBalance(1) - before) / kPayout;
+        EXPECT_NEAR(payouts, 2.0 * rest, 4) << rebuild;
+    }
+    EXPECT_EQ(DC_getTotalMoneyTruck(1), 3) << "a truck driven again is no new use";
+}
+
+TEST_F(BoostersTest, DoubleSpeedDoublesWhatEveryCarEarns) {
+    const struct {
+        int stage;
+        int level;
+    } cases[] = {{1, 30}, {1, 40}, {1, 50}, {2, 40}, {3, 40}};
+    for (const auto [stage, level] : cases) {
+        inventUpTo(level, stage);
+        saveRacing(1, {.level = level, .score = 1000, .speed = carConfig(stage, level).speed}, stage);
+        grant(Booster::Speed2X, 1, stage);
+        toTrack(stage);
+        // From just after a pass through the gate, so that both minutes hold whole passes.
+        const auto earnedInAMinute = [&] {
+            const Coins start = coinBalance(stage);
+            for (int frame = 0; frame < 1000 && coinBalance(stage) == start; ++frame) game().frame();
+            wait(0.3);
+            const Coins before = coinBalance(stage);
+            wait(60);
+            return static_cast<double>(coinBalance(stage) - before);
+        };
+        const double plain = earnedInAMinute();
+        tap(kSpeedButton);
+        const double doubled = earnedInAMinute();
+        EXPECT_GT(plain, 0) << "stage " << stage << ", level " << level;
+        EXPECT_NEAR(doubled / plain, 2, 0.2) << "stage " << stage << ", level " << level;
+        wallClock().advance(120);
+        wait(1.1);
+    }
+}
+
 TEST_F(BoostersTest, AnIdleButtonGetsItsMarkUntilItIsUsed) {
     grant(Booster::Speed2X);
     grant(Booster::Rainbow);

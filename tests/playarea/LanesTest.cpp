@@ -1,10 +1,18 @@
+#include <set>
+
+#include "engine/ui/ProgressBar.h"
 #include "playarea/PlayAreaTest.h"
+#include "rewards/Common_PopupNavigator.h"
 
 namespace fennimore {
 namespace {
 
 using testing::Contains;
 using LanesTest = PlayAreaTest;
+
+constexpr Vec2 kMapButton{581, 998};
+constexpr Vec2 kLeftTab{32, 568};
+constexpr Vec2 kRightTab{608, 568};
 
 TEST_F(LanesTest, ACarPaysOnceALapInFiveParts) {
     saveRacing(1, {.level = 10, .score = 7, .speed = 10});
@@ -51,7 +59,7 @@ TEST_F(LanesTest, AFullTrackOrABadSlotTakesNoCar) {
     area().addCarToTrack(3, 7, 1);
     game().frame();
     EXPECT_EQ(area().blockOnSlot(3), 0);
-    EXPECT_EQ(DC_getTotalCarOnRent(1), 2);
+    EXPECT_EQ(DC_getTotalCarOnRent(1), 1) << "the car put on; not the one put back, nor those refused";
     EXPECT_TRUE(shows("2/2"));
     EXPECT_EQ(allShown("Common_CarArrow_Fill.png").size(), 2u);
 }
@@ -95,6 +103,123 @@ TEST_F(LanesTest, TheOutgoingScreenLeavesTheNextStageAlone) {
     EXPECT_EQ(coinBalance(1), before + 4000);
     EXPECT_EQ(coinBalance(2), 500u);
     EXPECT_EQ(globals.PointToMoveCar[1], 77);
+}
+
+/// Where the lot's first car stands that is not out on the track.
+Vec2 parkedCar() {
+    for (const Shown& car : allShown("CarSprite")) {
+        if (car.node->ancestor<CarLot>() && car.node->opacity() == 255) return car.node->position();
+    }
+    ADD_FAILURE() << "no car is parked";
+    return {};
+}
+
+TEST_F(LanesTest, CarsThatComeBackOnTheTrackAreNoNewRentals) {
+    constexpr int kCounted = 195;
+    store().save(keys::challengeType(0), 11);
+    store().save(keys::dailyRentals(1), kCounted);
+    store().save(keys::unlockedStages, kStageCount);
+    openLanes(3);
+    for (int block = 1; block <= 3; ++block) setCarNumberAtParkingBlock(block, 1, 1);
+    toPlayArea();
+    for (int car = 0; car < 3; ++car) game().drag(parkedCar(), kMapButton);
+    ASSERT_EQ(getTotalRunningCarInStage(1), 3);
+
+    for (const Vec2 tab : {kRightTab, kLeftTab, kRightTab, kLeftTab}) {
+        tap(tab);
+        wait(1.5);
+    }
+    game().back();
+    wait(5.5);
+    tapOn("Ms_Play.png");
+    wait(2.5);
+    restart();
+    toTitle();
+    globals.isRewardAvailable = false;
+    toPlayArea();
+    EXPECT_TRUE(shows("3/3"));
+
+    tap({67, 960});
+    wait(0.6);
+    tap(Common_PopupNavigator::hintPointOf(HubTab::Challenges));
+    wait(0.6);
+    EXPECT_FALSE(shows("Claim"));
+    std::vector<float> bars;
+    for (const Shown& bar : allShown("DC_Progress.png"))
+        bars.push_back(dynamic_cast<ProgressBar&>(*bar.node).percentage());
+    EXPECT_THAT(bars, Contains((kCounted + 3) * 100 / 200));
+    EXPECT_EQ(DC_getTotalCarOnRent(1), kCounted + 3);
+}
+
+TEST_F(LanesTest, ATrackBoughtRaisesWhatTheRunningCarsEarnAtOnce) {
+    inventUpTo(2);
+    saveRacing(1, {.level = 1, .score = 100});
+    saveRacing(2, {.level = 2, .score = 200});
+    setDEfGrocery(50);
+    toPlayArea();
+    EXPECT_TRUE(shows("300/sec"));
+
+    tapOn("CommonScore_Panel_CarPlus.png");
+    wait(0.6);
+    tapOn("Track");
+    wait(0.4);
+    tapAndWait({530, 726});
+    closePage();
+    EXPECT_TRUE(shows("330/sec"));
+    EXPECT_EQ(getStageCarTotalEarningPerSecond(1), 330);
+
+    // Away from the gate until both are armed, then the first car into it.
+    area().parkingView().closeCarParkingView();
+    globals.PointToMoveCar[1] = globals.PointToMoveCar[2] = 1000;
+    wait(1.4);
+    globals.PointToMoveCar[1] = 0;
+    const Coins before = coinBalance(1);
+    game().frame();
+    EXPECT_TRUE(shows("+440"));
+    wait(0.5);
+    EXPECT_EQ(coinBalance(1) - before, 440u);
+}
+
+TEST_F(LanesTest, TheMoneyTruckCrossesTheBridgeAsTheCarsDo) {
+    const struct {
+        int stage;
+        std::string_view car;
+        std::string_view bridge;
+        std::array<int, 2> crossings;  ///< path indices
+    } cases[] = {{1, "Stage1_TopCar1.png", "PlayArea1_RoadTrack_UpperSide.png", {245, 1390}},
+                 {3, "Stage3_TopCar1.png", "PlayArea3_RoadTrack_UpperSide.png", {453, 795}}};
+    for (const auto& [stage, car, bridge, crossings] : cases) {
+        saveRacing(1, {.speed = 8}, stage);
+        grant(Booster::MoneyTruck, 1, stage);
+        toTrack(stage);
+        tap(kTruckButton);
+
+        // Whether each vehicle was drawn over the bridge or under it, at each of its crossings.
+        struct Traveller {
+            int slot;
+            std::string_view picture;
+            std::array<std::set<bool>, 2> overBridge;
+        };
+        std::array travellers{Traveller{1, car}, Traveller{kMoneyTruckSlot, "PlayArea_RacingMoneyTrack.png"}};
+        for (int frame = 0; frame < 1500; ++frame) {
+            game().frame();
+            const std::vector<Shown> tree = screenTree();
+            const auto depthOf = [&](std::string_view picture) {
+                return std::ranges::find(tree, picture, &Shown::picture) - tree.begin();
+            };
+            for (Traveller& traveller : travellers) {
+                const int index = globals.PointToMoveCar[traveller.slot];
+                for (int crossing = 0; crossing < 2; ++crossing) {
+                    if (std::abs(index - crossings[crossing]) <= 40)
+                        traveller.overBridge[crossing].insert(depthOf(traveller.picture) > depthOf(bridge));
+                }
+            }
+        }
+        const auto& [carSide, truckSide] = std::pair{travellers[0].overBridge, travellers[1].overBridge};
+        EXPECT_THAT(truckSide, testing::ElementsAre(testing::ElementsAre(true), testing::ElementsAre(false)))
+            << "stage " << stage;
+        EXPECT_EQ(truckSide, carSide) << "stage " << stage;
+    }
 }
 
 }  // namespace

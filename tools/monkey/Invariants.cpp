@@ -109,7 +109,7 @@ void checkLanes(const Car_PlayArea1& area) {
 
 void Invariants::check() {
     Car_PlayArea1* area = runningPlayArea();
-    if (std::exchange(stage_, area ? area->stage() : 0) != stage_) racers_ = {};
+    stage_ = area ? area->stage() : 0;
     if (!store().get(keys::installed)) return;
 
     checkRange(keys::diamonds, 0);
@@ -122,15 +122,13 @@ void Invariants::check() {
 }
 
 void Invariants::checkEarnings(const Car_PlayArea1& area) {
+    // A car earns what its level earns now, also when a track was bought while it ran.
     Coins plain = 0;
-    for (int lane = 1; Racer & racer : racers_) {
-        if (const int block = area.blockOnSlot(lane++); block == 0) {
-            racer = {};
-        } else if (block != racer.block) {
+    for (int lane = 1; lane <= kLaneCount; ++lane) {
+        if (const int block = area.blockOnSlot(lane)) {
             const int level = store().get(keys::carInBlock(block, stage_));
-            racer = {block, toCoins(store().get(keys::carScore(level, stage_)))};
+            plain = saturatingAdd(plain, toCoins(store().get(keys::carScore(level, stage_))));
         }
-        plain = saturatingAdd(plain, racer.score);
     }
     const bool rainbow = Countdown::ofBooster(Booster::Rainbow, stage_).isRunning();
     const Coins earned = saturatingMultiply(plain, rainbow ? 2 : 1);

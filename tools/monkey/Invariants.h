@@ -1,10 +1,7 @@
 // What must hold of the game between any two inputs, whatever they were.
 #pragma once
 
-#include <array>
 #include <stdexcept>
-
-#include "core/state/Terms.h"
 
 namespace fennimore {
 
@@ -16,20 +13,13 @@ struct BrokenPromise : std::runtime_error {
 
 class Invariants {
 public:
-    /// Throws BrokenPromise. It must be called after every input, since it follows cars onto the track.
+    /// Throws BrokenPromise. To be called after every input.
     void check();
 
 private:
-    /// A car earns what its level did when it went out, whatever track is bought later.
-    struct Racer {
-        int block = 0;
-        Coins score = 0;
-    };
-
     void checkEarnings(const Car_PlayArea1& area);
 
     int stage_ = 0;
-    std::array<Racer, kLaneCount> racers_{};
 };
 
 }  // namespace fennimore

@@ -21,7 +21,7 @@ Lane::Lane(Node& area, const Course& course, int slot)
       slot_(slot),
       streak_(area.add<MotionStreak>(0.25f, 0.f, 15.f, filePicture("streak_image.png"))),
       car_(area.add<CarSprite>(course.stage)),
-      vehicle_(*car_, course, slot, {.over = kBridgeZ + slot, .under = slot, .reach = 80}) {
+      vehicle_(*car_, course, slot, {.over = kBridgeZ + slot, .under = slot, .reach = kBridgeSwitchReach}) {
     streak_->setVisible(false);
     car_->setTag(0);
     car_->setScale(0.75f);
@@ -29,6 +29,10 @@ Lane::Lane(Node& area, const Course& course, int slot)
 
 int Lane::block() const {
     return car_->tag();
+}
+
+Coins Lane::scorePerSecond() const {
+    return isFree() ? 0 : toCoins(getStageCarRunningScorePerSecond(level_, course_.stage));
 }
 
 int Lane::speedOf(int level) const {
@@ -42,7 +46,6 @@ void Lane::take(int block, int level) {
     }
     level_ = level;
     speed_ = speedOf(level);
-    scorePerSecond_ = toCoins(getStageCarRunningScorePerSecond(level, stage));
 
     const int pathIndex = getControlPointOfCarRunning(slot_, stage);
     vehicle_.enter(pathIndex);
@@ -55,7 +58,6 @@ void Lane::take(int block, int level) {
 
 void Lane::release() {
     level_ = 0;
-    scorePerSecond_ = 0;
     globals.PointToMoveCar[slot_] = 0;
     setControlPointOfCarRunning(slot_, 0, course_.stage);
     vehicle_.leave();
@@ -79,7 +81,7 @@ void Lane::step(Till& till, bool doubleSpeed) {
 void Lane::pay(Till& till) {
     const PayoutBonuses bonuses{.doubleCoinForever = store().get(keys::doubleCoinsForever),
                                 .rainbow = Countdown::ofBooster(Booster::Rainbow, course_.stage).isRunning()};
-    till.payAtGate(gatePayout(scorePerSecond_, level_, bonuses), course_.circuit.coinGate);
+    till.payAtGate(gatePayout(scorePerSecond(), level_, bonuses), course_.circuit.coinGate);
     vehicle_.disarmFor(kSecondsBetweenPayouts);
 }
 

@@ -16,8 +16,8 @@ public:
     /// The parking block of its car; 0 while it is free.
     int block() const;
     bool isFree() const { return block() == 0; }
-    /// As it was when the car came on: a track bought meanwhile does not change it.
-    Coins scorePerSecond() const { return scorePerSecond_; }
+    /// What its level earns now, so that a track bought while it runs raises it at once; 0 while free.
+    Coins scorePerSecond() const;
 
     void take(int block, int level);
     void release();
@@ -37,7 +37,6 @@ private:
     Vehicle vehicle_;
     int level_ = 0;
     int speed_ = 0;
-    Coins scorePerSecond_ = 0;
 };
 
 }  // namespace fennimore

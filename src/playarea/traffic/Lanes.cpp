@@ -20,13 +20,21 @@ int Lanes::blockOn(int slot) const {
 }
 
 void Lanes::add(int slot, int block, int level) {
+    if (place(slot, block, level)) DC_setTotalCarOnRent(stage_);
+}
+
+void Lanes::putBack(int slot, int block, int level) {
+    place(slot, block, level);
+}
+
+bool Lanes::place(int slot, int block, int level) {
     Lane* lane = find(slot);
-    if (!lane || !lane->isFree()) return;
-    if (getTotalRunningCarInStage(stage_) >= globals.TotalCar_CanRunOnTrack) return;
-    DC_setTotalCarOnRent(stage_);
+    if (!lane || !lane->isFree()) return false;
+    if (getTotalRunningCarInStage(stage_) >= globals.TotalCar_CanRunOnTrack) return false;
     lane->take(block, level);
     INCTotalRunningCarInStage(stage_);
     carsChanged();
+    return true;
 }
 
 void Lanes::remove(int slot) {
@@ -47,6 +55,7 @@ void Lanes::step(Till& till) {
     for (Lane& lane : lanes_) {
         if (!lane.isFree()) lane.step(till, doubleSpeed);
     }
+    if (earnings() != shownEarnings_) saveEarnings();
 }
 
 Coins Lanes::earnings() const {
@@ -56,8 +65,9 @@ Coins Lanes::earnings() const {
 }
 
 void Lanes::showEarnings() {
-    if (stage_ == globals.WhichStageSelected) globals.TotalEarningPerSecond = earnings();
-    screen_.scorePanel().showEarningsPerSecond(earnings());
+    shownEarnings_ = earnings();
+    if (stage_ == globals.WhichStageSelected) globals.TotalEarningPerSecond = shownEarnings_;
+    screen_.scorePanel().showEarningsPerSecond(shownEarnings_);
 }
 
 void Lanes::saveEarnings() {

@@ -13,8 +13,10 @@ public:
     Lane* find(int slot);
     int blockOn(int slot) const;
 
-    /// Does nothing when the track is full or the slot is taken.
+    /// Does nothing when the track is full or the slot is taken. Counts a car on rent.
     void add(int slot, int block, int level);
+    /// The same for a car that was already on the track when the screen was left: it is no new rental.
+    void putBack(int slot, int block, int level);
     void remove(int slot);
     void step(Till& till);
 
@@ -27,11 +29,14 @@ private:
     bool isSlot(int slot) const { return slot >= 1 && slot <= std::ssize(lanes_); }
     /// Summed anew each time, so that it cannot drift from the cars.
     Coins earnings() const;
+    bool place(int slot, int block, int level);
     void carsChanged();
 
     StageScreen& screen_;
     int stage_;
     std::vector<Lane> lanes_;
+    /// As last shown, to see when a track bought or a booster changes what the cars earn.
+    Coins shownEarnings_ = 0;
 };
 
 }  // namespace fennimore

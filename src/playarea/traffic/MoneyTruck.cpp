@@ -10,8 +10,10 @@ namespace fennimore {
 namespace {
 
 constexpr float kSecondsBetweenPayouts = 0.5f;
-/// Above every car that is on its side of the bridge.
-constexpr Vehicle::Depths kDepths{.over = kBridgeZ + kMoneyTruckSlot, .under = kBridgeZ - 1, .reach = 10};
+/// Above every car that is on its side of the bridge. It changes sides where the cars do: its strides are
+/// too long to come within a few points of every switch.
+constexpr Vehicle::Depths kDepths{
+    .over = kBridgeZ + kMoneyTruckSlot, .under = kBridgeZ - 1, .reach = kBridgeSwitchReach};
 
 }  // namespace
 
