@@ -18,8 +18,11 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/SaveFile.h"
 #include "engine/scene/SceneManager.h"
+#include "monkey/Glance.h"
 #include "monkey/Invariants.h"
 #include "parking/CarSprite.h"
+#include "parking/lot/Common_CarParkingView.h"
+#include "playarea/Car_PlayArea1.h"
 #include "rewards/Common_PopupNavigator.h"
 
 namespace fennimore {
@@ -85,8 +88,34 @@ std::string jackpotOffer(Driver& game) {
     return shows("Watch Ad To Spin") ? "a video to watch" : "a spin";
 }
 
+constexpr Vec2 kPageClose{578, 1005};
+
+std::string moneyTruckOnTrack(Driver& game) {
+    runningPlayArea()->parkingView().closeCarParkingView();
+    game.frame();
+    return shows("PlayArea_RacingMoneyTrack.png") ? "the money truck" : "no money truck";
+}
+
+std::string dailyGift(Driver&) {
+    return shows("Day 1 of Daily Gift") ? "the first day's gift" : "no gift";
+}
+
+void openShopOnItsVideoRow(Driver& game) {
+    for (int visit = 0; visit < 20; ++visit) {
+        game.tap(shown("CommonScore_Panel_CarPlus.png").centre());
+        game.wait(0.6);
+        if (shows("WATCH AD")) return;
+        game.tap(kPageClose);
+        game.wait(0.6);
+    }
+    ADD_FAILURE() << "the shop's toss never fell on the video";
+}
+
 constexpr Vec2 kOilButton{52, 158};
 constexpr Vec2 kJackpotSpin{325, 294};
+constexpr Vec2 kMoneyTruckButton{450, 160};
+/// The button of the shop's third row, which sells for coins or a video.
+constexpr Vec2 kShopRowThree{530, 326};
 
 struct Flow {
     std::string_view name;
@@ -100,8 +129,14 @@ struct Flow {
     bool mayBeUndone = true;
     /// What the next launch shows of the flow that the save may not tell, where that matters.
     std::string (*look)(Driver&) = nullptr;
-    /// What it must show after the whole input.
+    /// What it must show before the input, and after the whole of it.
+    std::string_view shownBefore = {};
     std::string_view shownAfter = {};
+    /// When the next launch comes. For an effect that runs by the clock, it comes while it still runs.
+    LocalTime nextLaunch = kNextLaunch;
+    /// What such an effect pays by the second, which a kill cuts short by the seconds it was away, and
+    /// what a reward draws by chance, which a kill moves to the next launch and so to other dice.
+    std::vector<std::string> unequalByRight = {};
 };
 
 const Flow kFlows[] = {
@@ -148,6 +183,65 @@ const Flow kFlows[] = {
      .input = [](Driver& game) { game.tap(kJackpotSpin); },
      .wholeEffect = 12,
      .look = jackpotOffer},
+    {.name = "LevelUp",
+     .setUp =
+         [](Driver& game) {
+             park({{2, 7}, {12, 7}, {5, 2}}, 10);
+             store().save(keys::playerLevel(1), 3);
+             setLevelProgress(kFullLevelProgress - 10, 1);
+             toPlayArea(game);
+         },
+     .input = [](Driver& game) { mergeTwo(game, 7); },
+     .wholeEffect = 8,
+     .unequalByRight = {keys::diamonds.name()}},
+    {.name = "MoneyTruck",
+     .setUp =
+         [](Driver& game) {
+             park({{6, 4}}, 10);
+             grant(Booster::MoneyTruck, 1);
+             toPlayArea(game);
+             runningPlayArea()->parkingView().closeCarParkingView();
+             game.frame();
+         },
+     .input = [](Driver& game) { game.tap(kMoneyTruckButton); },
+     .wholeEffect = 5,
+     .look = moneyTruckOnTrack,
+     .shownAfter = "the money truck",
+     .nextLaunch = {.year = 2026, .month = 3, .day = 14, .hour = 10, .second = 25},
+     .unequalByRight = {keys::coins(1).name(), keys::lifetimeCoins(1).name()}},
+    {.name = "ShopVideoCar",
+     .setUp =
+         [](Driver& game) {
+             park({{6, 4}}, 6);
+             toPlayArea(game);
+             openShopOnItsVideoRow(game);
+             game.tap(kShopRowThree);
+             game.wait(0.4);
+         },
+     .input = [](Driver& game) { game.callback("getReward"); },
+     .wholeEffect = 4,
+     .mayBeUndone = false},
+    {.name = "DailyGift",
+     // The next day's first launch, on its title.
+     .setUp =
+         [](Driver& game) {
+             game.restart();
+             wallClock().set({.year = 2026, .month = 3, .day = 15, .hour = 9});
+             rng().seed(1);
+             EXPECT_TRUE(game.launch());
+             game.wait(kSplashSeconds);
+         },
+     .input =
+         [](Driver& game) {
+             toPlayArea(game);
+             game.wait(1);
+             game.tap(shown("Claim").centre());
+         },
+     .wholeEffect = 5,
+     .look = dailyGift,
+     .shownBefore = "the first day's gift",
+     .shownAfter = "no gift",
+     .nextLaunch = {.year = 2026, .month = 3, .day = 15, .hour = 11}},
 };
 
 /// Moments after the input, in seconds, at which the player leaves.
@@ -155,10 +249,10 @@ constexpr double kMoments[] = {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1.0, 1.3, 1
 
 using Game = std::map<std::string, std::string>;
 
-/// What a save keeps of the moment that it was written, rather than of the game: when the player
-/// left, and where the scenery and the cars in motion stood.
+/// What a save keeps of the moment that it was written, rather than of the game: when the player left,
+/// when a countdown began, and where the cars in motion stood.
 bool isAMomentsTrace(std::string_view name) {
-    for (const std::string_view trace : {"Time", "Date", "Second", "Minute", "Hour", "Day", "ControlPoint"}) {
+    for (const std::string_view trace : {"RobotTimer", "StartTimeSeconds", "StartDate", "ControlPoint"}) {
         if (name.find(trace) != std::string_view::npos) return true;
     }
     return false;
@@ -213,7 +307,7 @@ Game nextLaunchAfter(const Flow& flow, std::optional<double> moment, Leaving lea
     if (leaving == Leaving::BackKey) game.back();
 
     game.restart();
-    wallClock().set(kNextLaunch);
+    wallClock().set(flow.nextLaunch);
     rng().seed(1);
     EXPECT_TRUE(game.launch());
     game.wait(kSplashSeconds);
@@ -222,6 +316,7 @@ Game nextLaunchAfter(const Flow& flow, std::optional<double> moment, Leaving lea
     EXPECT_NO_THROW(Invariants().check());
     std::string shown = flow.look ? flow.look(game) : "";
     Game found = gameIn(folder / "save.db");
+    for (const std::string& name : flow.unequalByRight) found.erase(name);
     if (flow.look) found.emplace("(shown)", std::move(shown));
     return found;
 }
@@ -242,6 +337,9 @@ TEST_P(KillInAFlow, NextLaunchShowsTheGameBeforeTheInputOrAfterAllOfIt) {
     const Game before = nextLaunchAfter(flow, std::nullopt, leaving);
     const Game after = nextLaunchAfter(flow, flow.wholeEffect, leaving);
     ASSERT_NE(before, after) << "the input changes nothing that the next launch shows";
+    if (!flow.shownBefore.empty()) {
+        ASSERT_EQ(before.at("(shown)"), flow.shownBefore);
+    }
     if (!flow.shownAfter.empty()) {
         ASSERT_EQ(after.at("(shown)"), flow.shownAfter);
     }
