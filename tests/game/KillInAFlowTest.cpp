@@ -189,7 +189,9 @@ const Flow kFlows[] = {
     {.name = "LevelUp",
      .setUp = nearlyLevelUp,
      .input = [](Driver& game) { mergeTwo(game, 7); },
-     .wholeEffect = 8},
+     .wholeEffect = 8,
+     .look = [](Driver&) { return fmt::format("level {}", getStageLevelNumber(1)); },
+     .shownAfter = "level 2"},
     {.name = "Sale",
      .setUp =
          [](Driver& game) {
