@@ -24,6 +24,7 @@
 #include "parking/lot/Common_CarParkingView.h"
 #include "playarea/Car_PlayArea1.h"
 #include "rewards/Common_PopupNavigator.h"
+#include "shops/GiftShopPopup.h"
 
 namespace fennimore {
 namespace {
@@ -111,6 +112,35 @@ void openShopOnItsVideoRow(Driver& game) {
     ADD_FAILURE() << "the shop's toss never fell on the video";
 }
 
+constexpr Vec2 kSellButton{50, 280};
+constexpr Vec2 kEnergyCounter{341, 1105};
+constexpr Vec2 kDiamondCounter{509, 1103};
+constexpr Vec2 kFreeDiamonds{530, 828};
+constexpr Vec2 kGiftShopPrice{320, 244};
+
+/// In the row of a level, while the shop's list is at its top.
+Vec2 shopRow(int level) {
+    return {530, 926 - 200.f * static_cast<float>(level)};
+}
+
+/// With six levels invented, 1 and 2 sell for coins, 3 for coins or a video, and 4 for diamonds.
+void openShop(Driver& game) {
+    park({{6, 4}}, 6);
+    setDEfCoin(1'000'000'000, 1);
+    setDEfDiamond(500);
+    toPlayArea(game);
+    game.tap(shown("CommonScore_Panel_CarPlus.png").centre());
+    game.wait(0.6);
+}
+
+/// A level-up is one merge away: the bar is all but full, and the next level opens two boosters and a lane.
+void nearlyLevelUp(Driver& game) {
+    park({{2, 7}, {12, 7}, {5, 2}}, 10);
+    store().save(keys::playerLevel(1), 1);
+    store().save(keys::levelProgress(1), kFullLevelProgress - 1);
+    toPlayArea(game);
+}
+
 constexpr Vec2 kOilButton{52, 158};
 constexpr Vec2 kJackpotSpin{325, 294};
 constexpr Vec2 kMoneyTruckButton{450, 160};
@@ -184,16 +214,11 @@ const Flow kFlows[] = {
      .wholeEffect = 12,
      .look = jackpotOffer},
     {.name = "LevelUp",
-     .setUp =
-         [](Driver& game) {
-             park({{2, 7}, {12, 7}, {5, 2}}, 10);
-             store().save(keys::playerLevel(1), 3);
-             setLevelProgress(kFullLevelProgress - 10, 1);
-             toPlayArea(game);
-         },
+     .setUp = nearlyLevelUp,
      .input = [](Driver& game) { mergeTwo(game, 7); },
      .wholeEffect = 8,
-     .unequalByRight = {keys::diamonds.name()}},
+     .look = [](Driver&) { return fmt::format("level {}", getStageLevelNumber(1)); },
+     .shownAfter = "level 2"},
     {.name = "MoneyTruck",
      .setUp =
          [](Driver& game) {
@@ -242,6 +267,62 @@ const Flow kFlows[] = {
      .shownBefore = "the first day's gift",
      .shownAfter = "no gift",
      .nextLaunch = {.year = 2026, .month = 3, .day = 15, .hour = 11}},
+    {.name = "Sale",
+     .setUp =
+         [](Driver& game) {
+             park({{6, 4}, {5, 2}}, 10);
+             toPlayArea(game);
+         },
+     .input = [](Driver& game) { game.drag(carOfLevel(4, 0), kSellButton); },
+     .wholeEffect = 2},
+    {.name = "ShopCarForCoins",
+     .setUp = openShop,
+     .input = [](Driver& game) { game.tap(shopRow(1)); },
+     .wholeEffect = 2},
+    {.name = "ShopCarForDiamonds",
+     .setUp = openShop,
+     .input = [](Driver& game) { game.tap(shopRow(4)); },
+     .wholeEffect = 3},
+    {.name = "EnergyForDiamonds",
+     .setUp =
+         [](Driver& game) {
+             park({{6, 4}}, 6);
+             setDEfDiamond(500);
+             toPlayArea(game);
+             game.tap(kEnergyCounter);
+             game.wait(0.6);
+         },
+     .input =
+         [](Driver& game) {
+             game.tap({530, 788});
+         },
+     .wholeEffect = 4},
+    {.name = "FreeDiamonds",
+     .setUp =
+         [](Driver& game) {
+             park({{6, 4}}, 6);
+             toPlayArea(game);
+             game.tap(kDiamondCounter);
+             game.wait(0.6);
+             game.tap(kFreeDiamonds);
+             game.wait(1.2);
+             game.tap(shown("Sure").centre());
+             game.wait(0.5);
+         },
+     .input = [](Driver& game) { game.callback("getReward"); },
+     .wholeEffect = 4,
+     .mayBeUndone = false},
+    {.name = "GiftShopForDiamonds",
+     .setUp =
+         [](Driver& game) {
+             park({{6, 4}}, 6);
+             setDEfDiamond(500);
+             toPlayArea(game);
+             open<GiftShopPopup>(*runningPlayArea(), 99999, kGiftShopTag);
+             game.wait(0.7);
+         },
+     .input = [](Driver& game) { game.tap(kGiftShopPrice); },
+     .wholeEffect = 4},
 };
 
 /// Moments after the input, in seconds, at which the player leaves.

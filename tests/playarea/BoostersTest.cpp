@@ -178,13 +178,16 @@ TEST_F(BoostersTest, ATruckStillPaidForDrivesAgainWhenTheScreenIsBuiltAnew) {
 }
 
 TEST_F(BoostersTest, DoubleSpeedDoublesWhatEveryCarEarns) {
+    // A save made before the speeds were lowered still holds the faster speeds of its levels.
     const struct {
         int stage;
         int level;
-    } cases[] = {{1, 30}, {1, 40}, {1, 50}, {2, 40}, {3, 40}};
-    for (const auto [stage, level] : cases) {
+        int savedSpeed = 0;
+    } cases[] = {{1, 30}, {1, 40}, {1, 50}, {2, 40}, {3, 40}, {1, 50, 28}, {2, 40, 20}, {3, 40, 14}};
+    for (const auto [stage, level, savedSpeed] : cases) {
         inventUpTo(level, stage);
-        saveRacing(1, {.level = level, .score = 1000, .speed = carConfig(stage, level).speed}, stage);
+        const int speed = savedSpeed > 0 ? savedSpeed : carConfig(stage, level).speed;
+        saveRacing(1, {.level = level, .score = 1000, .speed = speed}, stage);
         grant(Booster::Speed2X, 1, stage);
         toTrack(stage);
         // From just after a pass through the gate, so that both minutes hold whole passes.
@@ -199,8 +202,9 @@ TEST_F(BoostersTest, DoubleSpeedDoublesWhatEveryCarEarns) {
         const double plain = earnedInAMinute();
         tap(kSpeedButton);
         const double doubled = earnedInAMinute();
-        EXPECT_GT(plain, 0) << "stage " << stage << ", level " << level;
-        EXPECT_NEAR(doubled / plain, 2, 0.2) << "stage " << stage << ", level " << level;
+        EXPECT_GT(plain, 0) << "stage " << stage << ", level " << level << ", saved speed " << speed;
+        EXPECT_NEAR(doubled / plain, 2, 0.2)
+            << "stage " << stage << ", level " << level << ", saved speed " << speed;
         wallClock().advance(120);
         wait(1.1);
     }

@@ -40,7 +40,9 @@ TEST_F(LanesTest, ACarCrossesTheBridgeAndThenPassesUnderIt) {
     const Node* car = shown("Stage1_TopCar1.png").node;
     const int bridge = shown("PlayArea1_RoadTrack_UpperSide.png").node->zOrder();
     const auto driveTo = [&](int index) {
-        for (int frame = 0; frame < 300 && globals.PointToMoveCar[1] != index; ++frame) game().frame();
+        // Within a frame's stride of the point: the saved speed is held to the configured one.
+        for (int frame = 0; frame < 600 && std::abs(globals.PointToMoveCar[1] - index) >= 10; ++frame)
+            game().frame();
     };
     driveTo(1380);
     EXPECT_LT(car->zOrder(), bridge);

@@ -1,5 +1,8 @@
 #include "core/state/Cars.h"
 
+#include <algorithm>
+
+#include "core/state/Configuration.h"
 #include "core/state/Counters.h"
 
 namespace fennimore {
@@ -29,7 +32,11 @@ void setStageCarRunningScorePerSecond(int level, Coins score, int stage) {
 }
 
 int getSpeedOfRunningCarInStage(int level, int stage) {
-    return readWithin(keys::carSpeed(level, stage), 0, kHighestCarSpeed);
+    const int saved = readWithin(keys::carSpeed(level, stage), 0, kHighestCarSpeed);
+    // A level keeps the speed that it had when it was invented. Where the figures have since lowered it,
+    // the lower one holds, since a faster car would earn nothing from the 2X booster.
+    const int configured = carConfig(stage, level).speed;
+    return configured > 0 ? std::min(saved, configured) : saved;
 }
 
 void setSpeedOfRunningCarInStage(int level, int speed, int stage) {
