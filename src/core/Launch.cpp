@@ -1,5 +1,7 @@
 #include "core/Launch.h"
 
+#include <filesystem>
+
 #include "core/Settings.h"
 #include "core/SplashScreen.h"
 #include "core/Text.h"
@@ -74,11 +76,13 @@ void tellOfSetAsideSave() {
         globals.LanguageID = *language;
         store().save(keys::language, *language);
     }
+    // The name on a line of its own, so that a long folder never breaks it.
+    const std::filesystem::path kept(keptAs);
     shell().showMessage(
-        fmt::format("{}\n{}",
+        fmt::format("{}\n{}/\n{}",
                     MultiLanguage("Your saved game could not be read, so a new game begins. The old file is "
                                   "kept here:"),
-                    keptAs),
+                    kept.parent_path().string(), kept.filename().string()),
         AppDelegate::kViewName);
 }
 

@@ -192,7 +192,7 @@ TEST_F(DamagedSave, IsKeptAsideAndToldInTheLanguageThatCanStillBeRead) {
         EXPECT_EQ(store().get(keys::inventedCars(1)), 1) << "a new game begins";
         // The new game speaks as the message did.
         toldInGerman += language == kGerman;
-        const std::string keptAs = folder / "save.db.damaged";
+        const std::string keptAs = fmt::format("{}/\nsave.db.damaged", folder.path());
         EXPECT_THAT(game.desktop().takeMessages(),
                     ElementsAre(AllOf(saying(language == kGerman ? kToldInGerman : kToldInEnglish),
                                       saying(keptAs))));
@@ -227,7 +227,7 @@ TEST_F(DamagedSave, AnEmptyOrForeignFileIsToldOfAndKeptAsideAndAMissingOneIsNot)
         const auto told = game.desktop().takeMessages();
         if (content) {
             EXPECT_TRUE(folder.read("save.db.damaged") == *content);
-            EXPECT_THAT(told, ElementsAre(AllOf(saying(kToldInEnglish), saying(folder / "save.db.damaged"))));
+            EXPECT_THAT(told, ElementsAre(AllOf(saying(kToldInEnglish), saying(fmt::format("{}/\nsave.db.damaged", folder.path())))));
         } else {
             EXPECT_FALSE(std::filesystem::exists(folder / "save.db.damaged"));
             EXPECT_THAT(told, testing::IsEmpty());
