@@ -132,7 +132,8 @@ TEST_F(Damage, AbsurdSavedNumbersAreReadWithinBoundsAndLeftAsTheyAre) {
 
 /// What a damaged save shows, in the two languages that its game may speak.
 constexpr std::string_view kToldInEnglish = "Your saved game could not be read, so a new game begins.";
-constexpr std::string_view kToldInGerman = "Dein Spielstand konnte nicht gelesen werden, darum beginnt ein neues Spiel.";
+constexpr std::string_view kToldInGerman =
+    "Dein Spielstand konnte nicht gelesen werden, darum beginnt ein neues Spiel.";
 constexpr int kGerman = 19;
 
 /// Launches on the save, plays into the lot, and gives the language of the game.
@@ -171,8 +172,9 @@ TEST_F(DamagedSave, IsKeptAsideAndToldInTheLanguageThatCanStillBeRead) {
     int toldInGerman = 0;
     for (int round = 0; round < 20; ++round) {
         const bool cut = round % 2 == 0;
-        const std::string damaged = cut ? whole_.substr(0, dice.between(1, static_cast<int>(whole_.size()) - 1))
-                                        : withNoise(whole_, dice);
+        const std::string damaged =
+            cut ? whole_.substr(0, dice.between(1, static_cast<int>(whole_.size()) - 1))
+                : withNoise(whole_, dice);
         SCOPED_TRACE(fmt::format("round {}: {} of {} bytes", round, damaged.size(), whole_.size()));
         const TempFolder folder;
         folder.write("save.db", damaged);
@@ -193,9 +195,9 @@ TEST_F(DamagedSave, IsKeptAsideAndToldInTheLanguageThatCanStillBeRead) {
         // The new game speaks as the message did.
         toldInGerman += language == kGerman;
         const std::string keptAs = fmt::format("{}/\nsave.db.damaged", folder.path());
-        EXPECT_THAT(game.desktop().takeMessages(),
-                    ElementsAre(AllOf(saying(language == kGerman ? kToldInGerman : kToldInEnglish),
-                                      saying(keptAs))));
+        EXPECT_THAT(
+            game.desktop().takeMessages(),
+            ElementsAre(AllOf(saying(language == kGerman ? kToldInGerman : kToldInEnglish), saying(keptAs))));
     }
     EXPECT_GT(toldInGerman, 0);
 }
@@ -227,7 +229,8 @@ TEST_F(DamagedSave, AnEmptyOrForeignFileIsToldOfAndKeptAsideAndAMissingOneIsNot)
         const auto told = game.desktop().takeMessages();
         if (content) {
             EXPECT_TRUE(folder.read("save.db.damaged") == *content);
-            EXPECT_THAT(told, ElementsAre(AllOf(saying(kToldInEnglish), saying(fmt::format("{}/\nsave.db.damaged", folder.path())))));
+            EXPECT_THAT(told, ElementsAre(AllOf(saying(kToldInEnglish),
+                                                saying(fmt::format("{}/\nsave.db.damaged", folder.path())))));
         } else {
             EXPECT_FALSE(std::filesystem::exists(folder / "save.db.damaged"));
             EXPECT_THAT(told, testing::IsEmpty());

@@ -78,8 +78,10 @@ SaveFile::SaveFile(const std::string& path) {
     // a file that did not exist is new.
     if (!missing) {
         if (size == 0) throw Error(Error::Cause::Damaged, "the file is empty");
-        const Statement table = prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'store'");
-        if (sqlite3_step(table.get()) != SQLITE_ROW) throw Error(Error::Cause::Damaged, "it holds no saved game");
+        const Statement table =
+            prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'store'");
+        if (sqlite3_step(table.get()) != SQLITE_ROW)
+            throw Error(Error::Cause::Damaged, "it holds no saved game");
     }
 
     execute("CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value) WITHOUT ROWID");
@@ -98,7 +100,8 @@ std::optional<StoredValue> SaveFile::salvage(const std::string& path, const std:
     const std::unique_ptr<sqlite3, Closer> database(opened);
     if (result != SQLITE_OK) return std::nullopt;
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (sqlite3_exec(opened, "PRAGMA query_only = 1", nullptr, nullptr, nullptr) != SQLITE_OK) return std::nullopt;
+    if (sqlite3_exec(opened, "PRAGMA query_only = 1", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return std::nullopt;
 
     sqlite3_stmt* prepared = nullptr;
     sqlite3_prepare_v2(opened, "SELECT value FROM store WHERE key = ?1 AND value IS NOT NULL", -1, &prepared,

@@ -55,7 +55,9 @@ std::string setAside(const std::string& path) {
 void create(const std::string& path) {
     const std::string fresh = path + ".new";
     for (const char* suffix : {"-wal", "-shm", "-journal", ""}) fs::remove(fresh + suffix);
-    SaveFile{fresh};
+    {
+        const SaveFile made(fresh);  // closed before the move, which folds its log into it
+    }
     fs::rename(fresh, path);
 }
 
