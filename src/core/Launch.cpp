@@ -1,5 +1,7 @@
 #include "core/Launch.h"
 
+#include <filesystem>
+
 #include "core/Settings.h"
 #include "core/SplashScreen.h"
 #include "core/Text.h"
@@ -14,6 +16,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Shell.h"
+#include "engine/platform/Store.h"
 #include "engine/scene/SceneManager.h"
 
 namespace fennimore {
@@ -64,9 +67,31 @@ void saveLanePositions() {
     }
 }
 
+/// The store set aside a save that it could not use. The player is told in the language of that game
+/// where it can still be read, and the new game keeps it.
+void tellOfSetAsideSave() {
+    const std::string& keptAs = store().setAsideAs();
+    if (keptAs.empty()) return;
+    if (const auto language = store().salvage(keys::language)) {
+        globals.LanguageID = *language;
+        store().save(keys::language, *language);
+    }
+    // The name on a line of its own, so that a long folder never breaks it.
+    const std::filesystem::path kept(keptAs);
+    shell().showMessage(
+        fmt::format("{}\n{}/\n{}",
+                    MultiLanguage("Your saved game could not be read, so a new game begins. The old file is "
+                                  "kept here:"),
+                    kept.parent_path().string(), kept.filename().string()),
+        AppDelegate::kViewName);
+}
+
 }  // namespace
 
 bool AppDelegate::launch() {
+    // First, so that the player is told even when the game cannot start.
+    loadTextTable();
+    tellOfSetAsideSave();
     try {
         loadConfiguration();
     } catch (const FileError& error) {
@@ -88,7 +113,6 @@ bool AppDelegate::launch() {
     globals.isIphone5 = true;
 
     applySettings();
-    loadTextTable();
     setDC_DefValue();
     setNumberLowerValue();
     DownloadAdsDataFromJson();

@@ -28,7 +28,7 @@ void installOnce() {
     // A flag saved without the defaults would leave a game with no car and no coins for good.
     const Store::Transaction allOrNothing;
     store().save(keys::installed, true);
-    store().save(keys::language, kEnglish);
+    store().save(keys::language, globals.LanguageID);  // English, or that of a save set aside
     defineAllTheThingsWhenGameInstall();
     store().save(keys::jackpotNeedsVideo, true);
 }

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <limits>
 
 #include "driver/TempFolder.h"
@@ -80,6 +81,7 @@ TEST_F(StoreTest, EveryTypeSurvivesARestart) {
     const Key<std::string> hostile{"%d'); DROP TABLE store;--"};
     {
         Store first = open();
+        EXPECT_EQ(first.setAsideAs(), "");
         first.set(Key<bool>("flag"), true);
         first.set(Key<int>("Stage%dCar%d", 2, -50), std::numeric_limits<int>::min());
         first.set(Key<float>("factor"), 1.1f);
@@ -202,22 +204,71 @@ TEST_F(StoreTest, AHostThatNeverStopsWritingIsReportedOnce) {
     EXPECT_EQ(committed(), "coins=400");
 }
 
-TEST_F(StoreTest, DamagedFilesAreSetAsideUnchanged) {
+TEST_F(StoreTest, FilesThatCannotBeUsedAreSetAsideUnchanged) {
     open().save(Key<std::string>("long"), std::string(20'000, 'x'));
     const std::string whole = folder_.read("save.db");
+    std::string foreign;
+    {
+        const TempFolder elsewhere;
+        path_ = elsewhere / "other.db";
+        host("CREATE TABLE scores(name, points); INSERT INTO scores VALUES('ada', 3)");
+        host_.reset();
+        foreign = elsewhere.read("other.db");
+        path_ = folder_ / "save.db";
+    }
     const std::pair<std::string, std::string> cases[] = {
         {"save.db.damaged", std::string(5000, '?')},
         {"save.db.damaged-2", whole.substr(0, whole.size() / 2)},
         {"save.db.damaged-3", std::string(whole).replace(4096, 4096, 4096, '\xff')},
+        {"save.db.damaged-4", ""},
+        {"save.db.damaged-5", foreign},
     };
     for (const auto& [keptAs, content] : cases) {
+        SCOPED_TRACE(keptAs);
         folder_.write("save.db", content);
-        reports_.clear();
-        open().save(kCoins, 500);
-        EXPECT_THAT(reports_, ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr(keptAs))));
-        EXPECT_EQ(open().get(kCoins), 500);
+        Store game = open();
+        EXPECT_EQ(game.setAsideAs(), folder_ / keptAs);
+        game.save(kCoins, 500);
+        EXPECT_EQ(committed(), "coins=500");
+        host_.reset();
     }
+    // Nothing is said: the game tells the player, in their language.
+    EXPECT_THAT(reports_, IsEmpty());
     for (const auto& [keptAs, content] : cases) EXPECT_TRUE(folder_.read(keptAs) == content) << keptAs;
+    EXPECT_EQ(open().setAsideAs(), "");
+}
+
+TEST_F(StoreTest, ANewFileIsMadeWholeOrNotAtAll) {
+    // What a kill in the making of a file leaves behind.
+    folder_.write("save.db.new", "");
+    folder_.write("save.db.new-wal", std::string(100, '?'));
+    Store game = open();
+    EXPECT_EQ(game.setAsideAs(), "");
+    game.save(kCoins, 500);
+    EXPECT_EQ(committed(), "coins=500");
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "save.db.new"));
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "save.db.new-wal"));
+}
+
+TEST_F(StoreTest, WhatCanStillBeReadIsSalvagedFromAFileSetAside) {
+    {
+        Store game = open();
+        game.set(kCoins, 500);
+        game.save(Key<std::string>("long"), std::string(20'000, 'x'));
+    }
+    EXPECT_EQ(open().salvage(kCoins), std::nullopt) << "a whole file was set aside";
+    const std::string whole = folder_.read("save.db");
+    // The long value runs over later pages; the key's own page stays readable.
+    folder_.write("save.db", std::string(whole).replace(3 * 4096, 4096, 4096, '\xff'));
+    {
+        Store game = open();
+        ASSERT_NE(game.setAsideAs(), "");
+        EXPECT_EQ(game.salvage(kCoins), 500);
+        EXPECT_EQ(game.salvage(kCars), std::nullopt);
+        EXPECT_EQ(game.get(kCoins), 0) << "the new game starts empty";
+    }
+    folder_.write("save.db", std::string(5000, '?'));
+    EXPECT_EQ(open().salvage(kCoins), std::nullopt);
 }
 
 TEST_F(StoreTest, ASecondGameIsRefusedByWhateverPathItComes) {

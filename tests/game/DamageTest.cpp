@@ -1,4 +1,6 @@
 // Damaged files against the whole game. What each reader makes of them is tested beside it.
+#include <sqlite3.h>
+
 #include <cstring>
 #include <filesystem>
 
@@ -10,6 +12,7 @@
 namespace fennimore {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
@@ -127,36 +130,112 @@ TEST_F(Damage, AbsurdSavedNumbersAreReadWithinBoundsAndLeftAsTheyAre) {
     }
 }
 
-TEST(DamagedSave, IsKeptAsItIsOrPlayedOn) {
-    const TempFolder original;
-    {
-        Driver game(original / "save.db");
-        game.launch();
-        game.wait(10.1);
-        inventUpTo(kCarLevelCount);
+/// What a damaged save shows, in the two languages that its game may speak.
+constexpr std::string_view kToldInEnglish = "Your saved game could not be read, so a new game begins.";
+constexpr std::string_view kToldInGerman =
+    "Dein Spielstand konnte nicht gelesen werden, darum beginnt ein neues Spiel.";
+constexpr int kGerman = 19;
+
+/// Launches on the save, plays into the lot, and gives the language of the game.
+int playsIntoTheLot(Driver& game) {
+    EXPECT_TRUE(game.launch());
+    game.wait(16);
+    game.tap({512, 563});
+    game.wait(3);
+    EXPECT_THAT(screenTree(), Contains(Field(&Shown::className, "Common_CarParkingView")));
+    EXPECT_EQ(getCarNumberAtParkingBlock(1, 1), 1);
+    return store().get(keys::language);
+}
+
+class DamagedSave : public testing::Test {
+protected:
+    /// A German game with every car of its first stage.
+    static void SetUpTestSuite() {
+        const TempFolder original;
+        {
+            Driver game(original / "save.db");
+            game.launch();
+            game.wait(10.1);
+            inventUpTo(kCarLevelCount);
+            store().save(keys::language, kGerman);
+        }
+        whole_ = original.read("save.db");
     }
-    const std::string whole = original.read("save.db");
+
+    static std::string whole_;
+};
+
+std::string DamagedSave::whole_;
+
+TEST_F(DamagedSave, IsKeptAsideAndToldInTheLanguageThatCanStillBeRead) {
     Dice dice(1);
+    int toldInGerman = 0;
     for (int round = 0; round < 20; ++round) {
         const bool cut = round % 2 == 0;
-        const std::string damaged = cut ? whole.substr(0, dice.between(1, static_cast<int>(whole.size()) - 1))
-                                        : withNoise(whole, dice);
-        SCOPED_TRACE(fmt::format("round {}: {} of {} bytes", round, damaged.size(), whole.size()));
+        const std::string damaged =
+            cut ? whole_.substr(0, dice.between(1, static_cast<int>(whole_.size()) - 1))
+                : withNoise(whole_, dice);
+        SCOPED_TRACE(fmt::format("round {}: {} of {} bytes", round, damaged.size(), whole_.size()));
         const TempFolder folder;
         folder.write("save.db", damaged);
 
         Driver game(folder / "save.db");
-        if (std::filesystem::exists(folder / "save.db.damaged")) {
+        const bool setAside = std::filesystem::exists(folder / "save.db.damaged");
+        if (setAside) {
             EXPECT_TRUE(folder.read("save.db.damaged") == damaged);
-            EXPECT_THAT(game.desktop().takeMessages(), ElementsAre(saying("save.db.damaged")));
         } else {
             EXPECT_FALSE(cut) << "only noise inside a key or a value can go unnoticed";
         }
-        ASSERT_TRUE(game.launch());
-        game.wait(16);
-        game.tap({512, 563});
-        game.wait(3);
-        EXPECT_THAT(screenTree(), Contains(Field(&Shown::className, "Common_CarParkingView")));
+        const int language = playsIntoTheLot(game);
+        if (!setAside) {
+            EXPECT_THAT(game.desktop().takeMessages(), testing::IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(store().get(keys::inventedCars(1)), 1) << "a new game begins";
+        // The new game speaks as the message did.
+        toldInGerman += language == kGerman;
+        const std::string keptAs = fmt::format("{}/\nsave.db.damaged", folder.path());
+        EXPECT_THAT(
+            game.desktop().takeMessages(),
+            ElementsAre(AllOf(saying(language == kGerman ? kToldInGerman : kToldInEnglish), saying(keptAs))));
+    }
+    EXPECT_GT(toldInGerman, 0);
+}
+
+TEST_F(DamagedSave, AnEmptyOrForeignFileIsToldOfAndKeptAsideAndAMissingOneIsNot) {
+    std::string foreign;
+    {
+        const TempFolder elsewhere;
+        sqlite3* database = nullptr;
+        sqlite3_open((elsewhere / "notes.db").c_str(), &database);
+        sqlite3_exec(database, "CREATE TABLE notes(text); INSERT INTO notes VALUES('milk')", nullptr, nullptr,
+                     nullptr);
+        sqlite3_close(database);
+        foreign = elsewhere.read("notes.db");
+    }
+    ASSERT_THAT(foreign, HasSubstr("SQLite format 3"));
+    const struct {
+        const char* name;
+        std::optional<std::string> content;
+    } cases[] = {{"empty", ""}, {"foreign", foreign}, {"missing", std::nullopt}};
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(name);
+        const TempFolder folder;
+        if (content) folder.write("save.db", *content);
+
+        Driver game(folder / "save.db");
+        EXPECT_EQ(playsIntoTheLot(game), kEnglish);
+        EXPECT_EQ(store().get(keys::inventedCars(1)), 1);
+        const auto told = game.desktop().takeMessages();
+        if (content) {
+            EXPECT_TRUE(folder.read("save.db.damaged") == *content);
+            EXPECT_THAT(told, ElementsAre(AllOf(saying(kToldInEnglish),
+                                                saying(fmt::format("{}/\nsave.db.damaged", folder.path())))));
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(folder / "save.db.damaged"));
+            EXPECT_THAT(told, testing::IsEmpty());
+        }
+        EXPECT_TRUE(SaveFile(folder / "save.db").read().contains(std::string(keys::installed.name())));
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/platform/Handle.h"
 
 namespace fennimore {
@@ -59,6 +62,8 @@ void SaveFile::Closer::operator()(sqlite3_stmt* statement) const {
 }
 
 SaveFile::SaveFile(const std::string& path) {
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(path, missing);
     sqlite3* database = nullptr;
     const int opened = sqlite3_open(path.c_str(), &database);
     database_.reset(database);
@@ -69,6 +74,15 @@ SaveFile::SaveFile(const std::string& path) {
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     const auto verdict = decodeValue<std::string>(ask(prepare("PRAGMA quick_check(1)")));
     if (verdict != "ok") throw Error(Error::Cause::Damaged, verdict);
+    // SQLite takes an empty file for a new database, and any database would get our table added. Only
+    // a file that did not exist is new.
+    if (!missing) {
+        if (size == 0) throw Error(Error::Cause::Damaged, "the file is empty");
+        const Statement table =
+            prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'store'");
+        if (sqlite3_step(table.get()) != SQLITE_ROW)
+            throw Error(Error::Cause::Damaged, "it holds no saved game");
+    }
 
     execute("CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     version_ = prepare("PRAGMA data_version");
@@ -77,6 +91,25 @@ SaveFile::SaveFile(const std::string& path) {
         prepare("INSERT INTO store(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
     execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+std::optional<StoredValue> SaveFile::salvage(const std::string& path, const std::string& name) {
+    sqlite3* opened = nullptr;
+    // Read-write only so that its log can be read; nothing is written, and no checkpoint runs on closing.
+    const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, Closer> database(opened);
+    if (result != SQLITE_OK) return std::nullopt;
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite3_exec(opened, "PRAGMA query_only = 1", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return std::nullopt;
+
+    sqlite3_stmt* prepared = nullptr;
+    sqlite3_prepare_v2(opened, "SELECT value FROM store WHERE key = ?1 AND value IS NOT NULL", -1, &prepared,
+                       nullptr);
+    const Statement query(prepared);
+    if (!query || bindValue(prepared, 1, name) != SQLITE_OK || sqlite3_step(prepared) != SQLITE_ROW)
+        return std::nullopt;
+    return valueColumn(prepared, 0);
 }
 
 bool SaveFile::hasChanged() {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -25,8 +26,12 @@ public:
         Cause cause;
     };
 
-    /// Opens or creates the file. A damaged one is left as it was. Every operation throws Error.
+    /// Opens or creates the file. One that is damaged, empty or holds no saved game is left as it was,
+    /// and is Damaged. Every operation throws Error.
     explicit SaveFile(const std::string& path);
+
+    /// One value from a file that may be damaged, if it can still be read. The file is not changed.
+    static std::optional<StoredValue> salvage(const std::string& path, const std::string& name);
 
     /// Whether another connection has committed since the last `read`.
     bool hasChanged();

@@ -50,6 +50,17 @@ std::string setAside(const std::string& path) {
     return name;
 }
 
+/// Made under another name and moved into place whole, since an empty file left by a kill would be
+/// taken for one cut to nothing.
+void create(const std::string& path) {
+    const std::string fresh = path + ".new";
+    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) fs::remove(fresh + suffix);
+    {
+        const SaveFile made(fresh);  // closed before the move, which folds its log into it
+    }
+    fs::rename(fresh, path);
+}
+
 }  // namespace
 
 struct Store::State {
@@ -57,6 +68,7 @@ struct Store::State {
     std::string path;
     FileLock lock;
     std::optional<SaveFile> file;
+    std::string setAsideAs;
 
     SaveFile::Values values;
     std::set<std::string> unsaved;
@@ -71,15 +83,17 @@ struct Store::State {
         path = fs::weakly_canonical(fs::absolute(givenPath));  // one lock, by whatever link it is reached
         fs::create_directories(fs::path(path).parent_path());
         lock = lockSave(path);
+        if (!fs::exists(path)) create(path);
         try {
             values = file.emplace(path).read();
         } catch (const SaveFile::Error& error) {
             if (error.cause != Cause::Damaged) throw;
             file.reset();
-            const std::string keptAs = setAside(path);
+            setAsideAs = setAside(path);
+            create(path);
             values = file.emplace(path).read();
-            report(fmt::format("The saved game is damaged ({}). It was kept as {}, and a new game begins.",
-                               error.what(), keptAs));
+            logError("The saved game {} cannot be used ({}). It was kept as {}, and a new game begins.", path,
+                     error.what(), setAsideAs);
         }
     }
 
@@ -138,6 +152,16 @@ Store::Store(const std::string& path, Reporter reporter) : state_(std::make_uniq
 Store::~Store() {
     state_->reporter = nullptr;  // whoever listened may be gone by now
     if (state_->openGroups == 0) state_->commit(kLastChancePatience);
+}
+
+const std::string& Store::setAsideAs() const {
+    return state_->setAsideAs;
+}
+
+std::optional<StoredValue> Store::salvageValue(const KeyName& key) const {
+    if (state_->setAsideAs.empty()) return std::nullopt;
+    key.spell(state_->lookupName);
+    return SaveFile::salvage(state_->setAsideAs, state_->lookupName);
 }
 
 const StoredValue* Store::find(const KeyName& key) const {

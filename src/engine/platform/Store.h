@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,10 +27,22 @@ public:
     /// Hears of trouble that the player should know of. It is logged in any case.
     using Reporter = std::function<void(const std::string& message)>;
 
-    /// Creates the file and its folder when missing, and sets a damaged file aside. Throws StoreError
-    /// when the file cannot be opened or another game has it open.
+    /// Creates the file and its folder when missing, and sets aside a file that is damaged, empty or
+    /// holds no saved game, to begin anew. Throws StoreError when the file cannot be opened or another
+    /// game has it open.
     explicit Store(const std::string& path, Reporter reporter = {});
     ~Store();
+
+    /// Where the file that could not be used was kept, empty when it was whole or new. Telling the player
+    /// is left to the game, which knows their language.
+    const std::string& setAsideAs() const;
+
+    /// A value from the file that was set aside, where it can still be read.
+    template <class T>
+    std::optional<T> salvage(const Key<T>& key) const {
+        const std::optional<StoredValue> value = salvageValue(key);
+        return value ? std::optional<T>(decodeValue<T>(*value)) : std::nullopt;
+    }
 
     /// An absent key reads as false, 0 or empty.
     template <class T>
@@ -73,6 +86,7 @@ public:
 
 private:
     const StoredValue* find(const KeyName& key) const;
+    std::optional<StoredValue> salvageValue(const KeyName& key) const;
     void put(const KeyName& key, StoredValue value);
 
     struct State;
