@@ -171,7 +171,8 @@ TEST_F(StoreTest, AFailedCommitIsReportedOnceAndTriedAgain) {
         game.save(kCars, 1);
         emptyFrame();
     }
-    EXPECT_THAT(reports_, ElementsAre(HasSubstr("could not be saved")));
+    EXPECT_THAT(reports_,
+                ElementsAre("Your progress could not be saved just now. The game will keep trying."));
     EXPECT_EQ(game.get(kCoins), 400);
     EXPECT_EQ(committed(), "coins=500");
     emptyFrame();
@@ -198,7 +199,7 @@ TEST_F(StoreTest, AHostThatNeverStopsWritingIsReportedOnce) {
         game.save(kCoins, coins);
         game.endFrame();
     }
-    EXPECT_THAT(reports_, ElementsAre(HasSubstr("locked")));
+    EXPECT_THAT(reports_, ElementsAre(HasSubstr("could not be saved")));
     host("COMMIT");
     emptyFrame();
     EXPECT_EQ(committed(), "coins=400");

@@ -129,14 +129,10 @@ struct Store::State {
             const bool onlyDelayed =
                 error.cause == Cause::Busy && patience == kFramePatience && ++delays < kMostDelays;
             if (onlyDelayed || std::exchange(commitsFail, true)) return;
-            report(fmt::format("Progress could not be saved to {} ({}). The game will keep trying.", path,
-                               error.what()));
+            // The reason is for the log; the player is told in plain words.
+            logError("Progress could not be saved to {}: {}", path, error.what());
+            if (reporter) reporter("Your progress could not be saved just now. The game will keep trying.");
         }
-    }
-
-    void report(const std::string& message) const {
-        logError("{}", message);
-        if (reporter) reporter(message);
     }
 };
 
