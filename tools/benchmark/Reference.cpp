@@ -49,7 +49,8 @@ Vec2 Reference::cornerOf(int sprite) {
 Reference::Reference()
     : program_(glCreateProgram()),
       backdrop_(translucentTexture(kWidth, kHeight)),
-      sprite_(translucentTexture(kSpriteSide, kSpriteSide)) {
+      sprites_{translucentTexture(kSpriteSide, kSpriteSide), translucentTexture(kSpriteSide, kSpriteSide),
+               translucentTexture(kSpriteSide, kSpriteSide), translucentTexture(kSpriteSide, kSpriteSide)} {
     attach(program_, GL_VERTEX_SHADER,
            "attribute vec4 v; varying vec2 at; void main() { at = v.zw; gl_Position = vec4(v.xy, 0, 1); }");
     attach(program_, GL_FRAGMENT_SHADER,
@@ -71,7 +72,7 @@ Reference::Reference()
                  GL_STATIC_DRAW);
 }
 
-void Reference::draw() const {
+void Reference::draw(int runs) const {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -85,8 +86,11 @@ void Reference::draw() const {
 
     glBindTexture(GL_TEXTURE_2D, backdrop_);
     glDrawArrays(GL_TRIANGLES, 0, 6 * kBackdrops);
-    glBindTexture(GL_TEXTURE_2D, sprite_);
-    glDrawArrays(GL_TRIANGLES, 6 * kBackdrops, 6 * kSprites);
+    for (int run = 0; run < runs; ++run) {
+        const int first = kSprites * run / runs;
+        glBindTexture(GL_TEXTURE_2D, sprites_[run % sprites_.size()]);
+        glDrawArrays(GL_TRIANGLES, 6 * (kBackdrops + first), 6 * (kSprites * (run + 1) / runs - first));
+    }
     glFinish();
 }
 

@@ -2,6 +2,8 @@
 // blends 3 full-screen pictures and 600 sprites of 48 x 48.
 #pragma once
 
+#include <array>
+
 #include "engine/Geometry.h"
 
 namespace fennimore {
@@ -19,13 +21,14 @@ public:
     static Vec2 cornerOf(int sprite);
 
     Reference();
-    /// Returns when the frame is finished.
-    void draw() const;
+    /// Returns when the frame is finished. The sprites are drawn in that many runs, each from another of
+    /// four pictures alike: the texture changes that a scene drawn from several sheets must make.
+    void draw(int runs = 1) const;
 
 private:
     unsigned program_;
     unsigned backdrop_;
-    unsigned sprite_;
+    std::array<unsigned, 4> sprites_;
     unsigned vertices_ = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <functional>
+
 #include "Reference.h"
 #include "Samples.h"
 #include "driver/Driver.h"
@@ -95,26 +97,30 @@ void measureSameScene() {
         variant.drawCalls = game.engine().compose().batches().size();
     }
 
-    // In turns, so that whatever else the machine does falls on all of them alike.
+    // The bare loop again, with the texture changes of the engine's batches from several sheets.
+    const int runs = static_cast<int>(variants.back().drawCalls) - 1;
     Samples bareTimes;
+    Samples changingTimes;
+    const std::array<std::function<void()>, 4> turns{
+        [&] { variants[0].times.time([&] { drawOnly(variants[0]); }); },
+        [&] { variants[1].times.time([&] { drawOnly(variants[1]); }); },
+        [&] { bareTimes.time([&] { reference.draw(); }); },
+        [&] { changingTimes.time([&] { reference.draw(runs); }); },
+    };
+    // In turns, so that whatever else the machine does falls on all of them alike.
     for (int frame = 0; frame < kFrames; ++frame) {
-        for (int turn = 0; turn <= std::ssize(variants); ++turn) {
-            const auto which = (frame + turn) % (std::ssize(variants) + 1);
-            if (which == std::ssize(variants)) {
-                bareTimes.time([&] { reference.draw(); });
-            } else {
-                Variant& variant = variants[which];
-                variant.times.time([&] { drawOnly(variant); });
-            }
-        }
+        for (size_t turn = 0; turn < turns.size(); ++turn) turns[(frame + turn) % turns.size()]();
     }
-    for (Variant& variant : variants) {
-        fmt::print("| {:27} | {:5.2f} / {:5.2f} | {:5.2f} / {:5.2f} | {:4.2f} / {:4.2f} | {:5} |\n",
-                   fmt::format("same scene, {}", variant.name), variant.times.median(),
-                   variant.times.percentile(99), bareTimes.median(), bareTimes.percentile(99),
-                   variant.times.median() / bareTimes.median(),
-                   variant.times.percentile(99) / bareTimes.percentile(99), variant.drawCalls);
-    }
+
+    const auto print = [&bareTimes](std::string_view name, Samples& times, size_t drawCalls) {
+        fmt::print("| {:27} | {:5.2f} / {:5.2f} | {:5.2f} / {:5.2f} | {:4.2f} / {:4.2f} | {:5} |\n", name,
+                   times.median(), times.percentile(99), bareTimes.median(), bareTimes.percentile(99),
+                   times.median() / bareTimes.median(), times.percentile(99) / bareTimes.percentile(99),
+                   drawCalls);
+    };
+    for (Variant& variant : variants)
+        print(fmt::format("same scene, {}", variant.name), variant.times, variant.drawCalls);
+    print(fmt::format("bare, {} texture changes", runs), changingTimes, runs + 1);
 }
 
 }  // namespace fennimore

@@ -262,7 +262,7 @@ void measureMemory() {
 }
 
 void printSameScene() {
-    fmt::print("\n| ms a frame, median / 99th   | engine        | bare loop     | ratio       | calls |\n");
+    fmt::print("\n| ms a frame, median / 99th   | drawn         | bare loop     | ratio       | calls |\n");
     fmt::print("|---|---|---|---|---|\n");
     fmt::print("| target                      |               |               | 1.05 / 1.05 |       |\n");
     measureSameScene();
