@@ -1,4 +1,6 @@
 // Drawing, judged by the pixels of real offscreen frames.
+#include <ranges>
+
 #include "EngineTest.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/effects/MotionStreak.h"
@@ -84,6 +86,37 @@ TEST_F(DrawingTest, BatchingNeverChangesWhatLiesOnTop) {
     EXPECT_LT(apart, 12u);
     EXPECT_EQ(at(100, 105), kWhite);
     EXPECT_EQ(at(100, 215), kRed);
+}
+
+// Crowded squares from three textures, those of one plain, the others tinted: wherever they pile up,
+// the last drawn shows.
+TEST_F(DrawingTest, CrowdedPicturesFromSeveralTexturesKeepTheirOrder) {
+    Image white{40, 40, std::vector<Color>(1600, kWhite)};
+    white.savePng(folder / "white.png");
+    const std::array pictures{plainPicture({40, 40}), filePicture("white.png"), plainPicture({40, 40})};
+    constexpr std::array kTints{kRed, kGreen, kBlue, Color{255, 255, 0}};
+    std::vector<std::pair<Rect, Color>> drawn;
+    for (int i = 0; i < 300; ++i) {
+        const Vec2 centre{static_cast<float>(40 + i * 37 % 560), static_cast<float>(40 + i * 61 % 1000)};
+        const Color color = i % 3 == 1 ? kWhite : kTints[i % kTints.size()];
+        Sprite* sprite = scene().add<Sprite>(pictures[i % 3]);
+        sprite->setPosition(centre);
+        sprite->setColor(color);
+        drawn.emplace_back(Rect::at(centre - Vec2{20, 20}, {40, 40}), color);
+    }
+    const auto& batches = engine.compose().batches();
+    EXPECT_LT(batches.size(), 100u);
+    EXPECT_TRUE(std::ranges::any_of(batches, [](const auto& batch) { return !batch.tinted; }));
+    draw();
+    for (int y = 15; y < 1065; y += 7) {
+        for (int x = 15; x < 625; x += 7) {
+            const Vec2 pixel{x + 0.5f, y + 0.5f};
+            const auto top = std::ranges::find_if(drawn | std::views::reverse, [pixel](const auto& square) {
+                return square.first.contains(pixel);
+            });
+            ASSERT_EQ(at(x, y), top == drawn.rend() ? kBlack : top->second) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(DrawingTest, WhatIsOffScreenOrBehindOpaquePicturesIsNotDrawn) {

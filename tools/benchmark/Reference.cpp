@@ -7,11 +7,8 @@
 namespace fennimore {
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 1136;
-constexpr int kBackdrops = 3;
-constexpr int kSprites = 600;
-constexpr int kSpriteSide = 48;
+constexpr int kWidth = static_cast<int>(kWindow.width);
+constexpr int kHeight = static_cast<int>(kWindow.height);
 
 void attach(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -21,7 +18,7 @@ void attach(GLuint program, GLenum kind, const char* source) {
 }
 
 GLuint translucentTexture(int width, int height) {
-    const std::vector<unsigned char> pixels(std::size_t{4} * width * height, 128);
+    const std::vector<Color> pixels(static_cast<std::size_t>(width) * height, Reference::kGrey);
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -44,10 +41,16 @@ void addRectangle(std::vector<float>& vertices, int x, int y, int width, int hei
 
 }  // namespace
 
+Vec2 Reference::cornerOf(int sprite) {
+    return {static_cast<float>(sprite * 97 % (kWidth - kSpriteSide)),
+            static_cast<float>(sprite * 211 % (kHeight - kSpriteSide))};
+}
+
 Reference::Reference()
     : program_(glCreateProgram()),
       backdrop_(translucentTexture(kWidth, kHeight)),
-      sprite_(translucentTexture(kSpriteSide, kSpriteSide)) {
+      sprites_{translucentTexture(kSpriteSide, kSpriteSide), translucentTexture(kSpriteSide, kSpriteSide),
+               translucentTexture(kSpriteSide, kSpriteSide), translucentTexture(kSpriteSide, kSpriteSide)} {
     attach(program_, GL_VERTEX_SHADER,
            "attribute vec4 v; varying vec2 at; void main() { at = v.zw; gl_Position = vec4(v.xy, 0, 1); }");
     attach(program_, GL_FRAGMENT_SHADER,
@@ -59,8 +62,9 @@ Reference::Reference()
     std::vector<float> vertices;
     for (int i = 0; i < kBackdrops; ++i) addRectangle(vertices, 0, 0, kWidth, kHeight);
     for (int i = 0; i < kSprites; ++i) {
-        addRectangle(vertices, i * 97 % (kWidth - kSpriteSide), i * 211 % (kHeight - kSpriteSide),
-                     kSpriteSide, kSpriteSide);
+        const Vec2 corner = cornerOf(i);
+        addRectangle(vertices, static_cast<int>(corner.x), static_cast<int>(corner.y), kSpriteSide,
+                     kSpriteSide);
     }
     glGenBuffers(1, &vertices_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
@@ -68,8 +72,9 @@ Reference::Reference()
                  GL_STATIC_DRAW);
 }
 
-void Reference::draw() const {
+void Reference::draw(int runs) const {
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -77,11 +82,15 @@ void Reference::draw() const {
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
     glEnableVertexAttribArray(0);
+    for (const GLuint unused : {1, 2}) glDisableVertexAttribArray(unused);  // as the engine left them
 
     glBindTexture(GL_TEXTURE_2D, backdrop_);
     glDrawArrays(GL_TRIANGLES, 0, 6 * kBackdrops);
-    glBindTexture(GL_TEXTURE_2D, sprite_);
-    glDrawArrays(GL_TRIANGLES, 6 * kBackdrops, 6 * kSprites);
+    for (int run = 0; run < runs; ++run) {
+        const int first = kSprites * run / runs;
+        glBindTexture(GL_TEXTURE_2D, sprites_[run % sprites_.size()]);
+        glDrawArrays(GL_TRIANGLES, 6 * (kBackdrops + first), 6 * (kSprites * (run + 1) / runs - first));
+    }
     glFinish();
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "Reference.h"
+#include "SameScene.h"
 #include "Samples.h"
 #include "core/SplashScreen.h"
 #include "core/screen/Toolkit.h"
@@ -260,11 +261,23 @@ void measureMemory() {
     printFigure("its growth from the first to the fourth hour", afterFour - afterOne, "MB", 2);
 }
 
+void printSameScene() {
+    fmt::print("\n| ms a frame, median / 99th   | drawn         | bare loop     | ratio       | calls |\n");
+    fmt::print("|---|---|---|---|---|\n");
+    fmt::print("| target                      |               |               | 1.05 / 1.05 |       |\n");
+    measureSameScene();
+}
+
 }  // namespace
 }  // namespace fennimore
 
-int main() try {
+/// With `same-scene` it measures only the engine against the bare loop.
+int main(int argc, char** argv) try {
     using namespace fennimore;
+    if (argc > 1 && std::string_view(argv[1]) == "same-scene") {
+        printSameScene();
+        return 0;
+    }
     fmt::print("| {:52} | measured  | target |\n|---|---|---|\n", "figure");
     measureMemory();
     measureLoading();
@@ -276,6 +289,7 @@ int main() try {
     fmt::print(
         "| target                      | 0.250 / 1.000 |       / 16.70 |           |  1.25 |    60 |\n");
     for (const Scenario& scenario : kScenarios) measureFrames(scenario);
+    printSameScene();
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -34,23 +34,31 @@ void DrawList::addVisible(Texture& texture, const Rect& source, const Transform&
          .region = region_,
          .bounds = bounds.intersection(region_.clip),
          .layer = layer_,
-         .opaque = upright && color.a == 255 && texture.isOpaque() && region_.masking == Masking::None});
+         .opaque = upright && color.a == 255 && texture.isOpaque() && region_.masking == Masking::None,
+         .tinted = color != Color{}});
 }
 
 void DrawList::add(Texture& texture, const Corners& corners) {
     Rect bounds = Rect::at(corners[0].position, {});
     for (const Vertex& corner : corners) bounds = bounds.united(Rect::at(corner.position, {}));
+    const bool tinted =
+        std::ranges::any_of(corners, [](const Vertex& corner) { return corner.color != Color{}; });
     if (shows(bounds))
-        quads_.push_back({corners, &texture, region_, bounds.intersection(region_.clip), layer_, false});
+        quads_.push_back(
+            {corners, &texture, region_, bounds.intersection(region_.clip), layer_, false, tinted});
 }
 
 void DrawList::finish() {
     if (!std::ranges::is_sorted(quads_, {}, &Quad::layer)) std::ranges::stable_sort(quads_, {}, &Quad::layer);
     dropCovered();
 
+    lastBatchIn_.fill(-1);
+    lastMasked_ = -1;
     for (Quad& quad : quads_) {
         quad.batch = batchFor(quad);
-        ++batches_[quad.batch].quadCount;
+        Batch& batch = batches_[quad.batch];
+        ++batch.quadCount;
+        batch.tinted = batch.tinted || quad.tinted;
     }
     int end = 0;
     for (Batch& batch : batches_) batch.firstQuad = end += batch.quadCount;
@@ -76,20 +84,37 @@ void DrawList::dropCovered() {
     std::erase_if(quads_, [](const Quad& quad) { return quad.covered; });
 }
 
-// A quad may be drawn earlier than its turn as long as it passes nothing that it overlaps.
+// A quad may be drawn earlier than its turn as long as it passes nothing that it overlaps. The cells tell
+// that at a glance; they may take a quad for overlapping a batch that it only comes near, which is safe.
 int DrawList::batchFor(const Quad& quad) {
-    const int count = static_cast<int>(batches_.size());
-    for (int index = count - 1; index >= std::max(0, count - kLookBack); --index) {
-        Batch& batch = batches_[index];
-        if (batch.texture == quad.texture && batch.opaque == quad.opaque && batch.region == quad.region) {
-            batch.bounds = batch.bounds.united(quad.bounds);
-            return index;
-        }
-        const bool masks = batch.region.masking != Masking::None || quad.region.masking != Masking::None;
-        if (masks || batch.bounds.intersects(quad.bounds)) break;
+    const auto cell = [](float at, int count) {
+        return std::clamp(static_cast<int>(at) / kCellSide, 0, count - 1);
+    };
+    const int left = cell(quad.bounds.left, kColumns);
+    const int right = cell(quad.bounds.right, kColumns);
+    const int bottom = cell(quad.bounds.bottom, kRows);
+    const int top = cell(quad.bounds.top, kRows);
+    int overlapped = -1;
+    for (int row = bottom; row <= top; ++row) {
+        for (int column = left; column <= right; ++column)
+            overlapped = std::max(overlapped, lastBatchIn_[row * kColumns + column]);
     }
-    batches_.push_back({quad.texture, quad.region, quad.opaque, quad.bounds});
-    return count;
+
+    const int count = static_cast<int>(batches_.size());
+    const bool masks = quad.region.masking != Masking::None;
+    int index = std::max({overlapped, lastMasked_, masks ? count - 1 : count - kLookBack, 0});
+    for (; index < count; ++index) {
+        const Batch& batch = batches_[index];
+        if (batch.texture == quad.texture && batch.opaque == quad.opaque && batch.region == quad.region)
+            break;
+    }
+    if (index == count) batches_.push_back({quad.texture, quad.region, quad.opaque});
+    if (masks) lastMasked_ = index;
+
+    // The index is no earlier than any batch that these cells held.
+    for (int row = bottom; row <= top; ++row)
+        std::fill_n(lastBatchIn_.begin() + std::ptrdiff_t{row} * kColumns + left, right - left + 1, index);
+    return index;
 }
 
 }  // namespace fennimore

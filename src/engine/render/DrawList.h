@@ -38,7 +38,7 @@ public:
         Texture* texture;
         Region region;
         bool opaque;
-        Rect bounds;
+        bool tinted = false;  ///< some quad's colour is not plain white
         int firstQuad = 0;
         int quadCount = 0;
     };
@@ -74,6 +74,7 @@ private:
         Rect bounds;
         int layer;
         bool opaque;
+        bool tinted;
         bool covered = false;
         int batch = 0;
     };
@@ -83,8 +84,16 @@ private:
     void dropCovered();
     int batchFor(const Quad& quad);
 
+    /// The window in square cells, each holding the last batch that draws into it: a quad must not be
+    /// drawn before any batch that it overlaps.
+    static constexpr int kCellSide = 32;
+    static constexpr int kColumns = static_cast<int>(kWindow.width + kCellSide - 1) / kCellSide;
+    static constexpr int kRows = static_cast<int>(kWindow.height + kCellSide - 1) / kCellSide;
+
     std::vector<Quad> quads_;
     std::vector<Batch> batches_;
+    std::array<int, static_cast<size_t>(kColumns) * kRows> lastBatchIn_{};
+    int lastMasked_ = -1;  ///< the last batch that uses the mask; nothing moves across it
     std::vector<Corners> ordered_;
     Region region_;
     int layer_ = 0;

@@ -16,6 +16,7 @@ namespace {
 enum Attribute : GLuint { kPosition, kTexel, kColor };
 
 constexpr int kOwnMappingBytes = 1 << 20;
+constexpr int kKeptFreeBytes = 8 << 20;
 
 /// As many as 16-bit indices can reach.
 constexpr int kQuadsPerCall = 65536 / 4;
@@ -38,6 +39,13 @@ constexpr const char* kPlainShader = R"(
     varying vec2 at;
     varying vec4 tint;
     void main() { gl_FragColor = texture2D(picture, at) * tint; })";
+
+// Most pictures are drawn as they are, and a software GPU is spared the tint at every pixel.
+constexpr const char* kUntintedShader = R"(
+    precision highp float;
+    uniform sampler2D picture;
+    varying vec2 at;
+    void main() { gl_FragColor = texture2D(picture, at); })";
 
 constexpr const char* kMaskShader = R"(
     precision highp float;
@@ -93,9 +101,15 @@ void enable(GLenum feature, bool on) {
 
 }  // namespace
 
-Renderer::Renderer() : plainProgram_(buildProgram(kPlainShader)), maskProgram_(buildProgram(kMaskShader)) {
+Renderer::Renderer()
+    : plainProgram_(buildProgram(kPlainShader)),
+      untintedProgram_(buildProgram(kUntintedShader)),
+      maskProgram_(buildProgram(kMaskShader)) {
     // Left to adapt, the allocator keeps the freed pixels of decoded sheets, some 80 MB, for good.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    // Fixing that threshold leaves the heap to be trimmed at 128 kB, and a software GL driver builds and
+    // frees some MB of commands in every frame, which then come back as fresh pages, a fault at each.
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
 
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -113,6 +127,7 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteProgram(maskProgram_);
+    glDeleteProgram(untintedProgram_);
     glDeleteProgram(plainProgram_);
 }
 
@@ -183,7 +198,7 @@ void Renderer::apply(const DrawList::Batch& batch, Masking previous, int width, 
     }
     enable(GL_STENCIL_TEST, masking != Masking::None);
     glStencilFunc(writesMask ? GL_ALWAYS : GL_EQUAL, masking == Masking::Outside ? 0 : 1, 0xff);
-    glUseProgram(writesMask ? maskProgram_ : plainProgram_);
+    glUseProgram(writesMask ? maskProgram_ : batch.tinted ? plainProgram_ : untintedProgram_);
     if (writesMask) glUniform1f(glGetUniformLocation(maskProgram_, "threshold"), alphaThreshold);
 
     const auto across = [width](float x) {

@@ -30,6 +30,7 @@ private:
     void apply(const DrawList::Batch& batch, Masking previous, int width, int height) const;
 
     unsigned plainProgram_;
+    unsigned untintedProgram_;
     unsigned maskProgram_;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
