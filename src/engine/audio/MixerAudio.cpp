@@ -96,7 +96,8 @@ public:
     }
 
     /// Plays `clip` unless another music command came after the one that it was decoded for.
-    void playMusic(const std::shared_ptr<const Clip>& clip, unsigned command, const std::atomic<unsigned>* latest) {
+    void playMusic(const std::shared_ptr<const Clip>& clip, unsigned command,
+                   const std::atomic<unsigned>* latest) {
         if (command != latest->load()) return;
         music_ = clip;
         if (music_->chunk) Mix_PlayChannel(kMusicChannel, music_->chunk.get(), kForever);
