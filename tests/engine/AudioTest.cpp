@@ -1,9 +1,11 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "driver/TempFolder.h"
 #include "engine/assets/Files.h"
@@ -62,6 +64,23 @@ TEST_F(AudioTest, PlaysOnWithoutADevice) {
     mixer.playMusic("tone.mp3");
     mixer.stopEffect(mixer.playEffect("tone.mp3"));
     EXPECT_EQ(log.count("no sound device"), 1);
+}
+
+TEST_F(AudioTest, WithoutADeviceOnlyOurWarningIsPrinted) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "hw:99", 1);  // a card that no machine has
+    const std::string printed = folder / "stderr.txt";
+    std::fflush(stderr);
+    const int terminal = dup(STDERR_FILENO);
+    ASSERT_TRUE(std::freopen(printed.c_str(), "w", stderr));
+    { MixerAudio mixer; }
+    std::fflush(stderr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+
+    const std::string text = folder.read("stderr.txt");
+    EXPECT_EQ(std::ranges::count(text, '\n'), 1) << text;
+    EXPECT_THAT(text, testing::HasSubstr("no sound device"));
 }
 
 TEST(LimiterTest, TurnsABurstDownForAWhileAndLetsAQuietSoundBe) {
@@ -178,6 +197,37 @@ TEST_F(AudioTest, TheMixedOutputNeverPassesTheCeiling) {
     const float loudest = std::ranges::max(heard, {}, [](float sample) { return std::abs(sample); });
     EXPECT_LE(std::abs(loudest), Limiter::kCeiling);
     EXPECT_GT(std::abs(loudest), 0.8f);
+}
+
+// Decoding a piece of music takes long enough to hold up the effects behind it; here it waits to be let go.
+TEST_F(MixerTest, EffectsDoNotWaitForTheMusicToDecodeAndAStopIsNotOvertaken) {
+    constexpr int kMusic = 0, kEffect = 1;
+    std::promise<void> letGo;
+    const std::shared_future<void> released = letGo.get_future().share();
+    mixer.reset();
+    mixer.emplace([released](const std::string& path) {
+        if (path.ends_with("held.mp3")) released.wait();
+        return decodeMp3(path);
+    });
+    std::filesystem::copy_file(folder / "long.mp3", folder / "held.mp3");
+
+    mixer->playMusic("held.mp3");
+    mixer->playEffect("loop.mp3", true);
+    EXPECT_TRUE(eventually([] { return Mix_Playing(kEffect) != 0; }));
+    EXPECT_FALSE(Mix_Playing(kMusic));
+    mixer->stopMusic();
+    mixer->playMusic("loop.mp3");
+    mixer->playMusic("held.mp3");
+    letGo.set_value();
+    mixer->finish();
+    ASSERT_TRUE(Mix_Playing(kMusic));
+    EXPECT_GT(Mix_GetChunk(kMusic)->alen, 50 * kSampleRate);
+
+    mixer->playMusic("loop.mp3");
+    mixer->stopMusic();
+    mixer->finish();
+    EXPECT_FALSE(Mix_Playing(kMusic));
+    EXPECT_TRUE(Mix_Playing(kEffect));
 }
 
 }  // namespace

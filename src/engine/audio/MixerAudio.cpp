@@ -2,13 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
+#include <array>
+#include <cstdarg>
+#include <cstdio>
 #include <future>
 #include <map>
 
 #include "engine/assets/Files.h"
 #include "engine/audio/Limiter.h"
-#include "engine/audio/Mp3.h"
 #include "engine/platform/Handle.h"
 #include "engine/platform/Log.h"
 
@@ -21,26 +24,31 @@ constexpr int kFirstEffectChannel = 1;
 constexpr int kChannels = 32;
 constexpr int kForever = -1;
 
-/// A decoded file, ready to play.
-struct Clip {
-    std::vector<float> samples;
-    Handle<Mix_Chunk, Mix_FreeChunk> chunk;  // none for a file that cannot be decoded
+/// ALSA's own messages, which are its internals, go to the debug log.
+void alsaMessage(const char* file, int line, const char* /*function*/, int /*error*/, const char* format,
+                 ...) {  // NOLINT(*-vararg)
+    std::array<char, 512> text{};
+    va_list arguments;  // NOLINT(*-vararg)
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);  // NOLINT(*-vararg)
+    va_end(arguments);
+    logDebug("ALSA {}:{}: {}", file, line, text.data());
+}
 
-    explicit Clip(const std::string& path) {
-        try {
-            const Samples decoded = decodeMp3(path);
-            samples.reserve(decoded.size());
-            for (const auto sample : decoded) samples.push_back(sample / 32768.f);
-            const auto bytes = static_cast<Uint32>(samples.size() * sizeof samples[0]);
-            chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()), bytes));
-        } catch (const FileError& error) {
-            logError("{}", error.what());
-        }
+/// Without a sound card, the sound library's ALSA backend would print eight lines ahead of our own warning.
+/// The library is loaded here by the name that SDL loads it by, so both hold the same one.
+void quietenAlsa() {
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    using SetHandler = int (*)(decltype(&alsaMessage));
+    if (const auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(&alsaMessage);
     }
-};
+}
 
 /// Mixed in floating point, the sum of many sounds can pass full scale until the limiter has turned it down.
 bool openDevice() {
+    quietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) {
             return true;
@@ -53,10 +61,29 @@ bool openDevice() {
 
 }  // namespace
 
+/// A decoded file, ready to play.
+struct MixerAudio::Clip {
+    std::string path;
+    std::vector<float> samples;
+    Handle<Mix_Chunk, Mix_FreeChunk> chunk;  // none for a file that cannot be decoded
+
+    Clip(std::string file, const Decoder& decode) : path(std::move(file)) {
+        try {
+            const Samples decoded = decode(path);
+            samples.reserve(decoded.size());
+            for (const auto sample : decoded) samples.push_back(sample / 32768.f);
+            const auto bytes = static_cast<Uint32>(samples.size() * sizeof samples[0]);
+            chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()), bytes));
+        } catch (const FileError& error) {
+            logError("{}", error.what());
+        }
+    }
+};
+
 /// The open device: one channel for the music and the rest for effects.
 class MixerAudio::Mixer {
 public:
-    Mixer() {
+    explicit Mixer(const Decoder& decode) : decode_(decode) {
         Mix_AllocateChannels(kChannels);
         Mix_SetPostMix(&Mixer::limit, &limiter_);
     }
@@ -68,14 +95,17 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    void playMusic(const std::string& path) {
-        if (path != musicPath_) music_.emplace(musicPath_ = path);
+    /// Plays `clip` unless another music command came after the one that it was decoded for.
+    void playMusic(const std::shared_ptr<const Clip>& clip, unsigned command,
+                   const std::atomic<unsigned>* latest) {
+        if (command != latest->load()) return;
+        music_ = clip;
         if (music_->chunk) Mix_PlayChannel(kMusicChannel, music_->chunk.get(), kForever);
     }
     void stopMusic() { Mix_HaltChannel(kMusicChannel); }
 
     void playEffect(EffectId id, const std::string& path, bool loop) {
-        const Clip& clip = effects_.try_emplace(path, path).first->second;
+        const Clip& clip = effects_.try_emplace(path, path, decode_).first->second;
         if (!clip.chunk) return;
         const int channel = takeChannel();
         voices_[channel] = {.id = id, .loops = loop};
@@ -130,15 +160,16 @@ private:
         return Mix_AllocateChannels(static_cast<int>(voices_.size())) - 1;
     }
 
-    std::string musicPath_;
-    std::optional<Clip> music_;  // only the latest: a decoded piece takes megabytes
+    const Decoder& decode_;
+    std::shared_ptr<const Clip> music_;  // only the latest: a decoded piece takes megabytes
     std::map<std::string, Clip> effects_;
     std::vector<Voice> voices_{kChannels};  // by channel
     int effectsVolume_ = MIX_MAX_VOLUME;
     Limiter limiter_;
 };
 
-MixerAudio::MixerAudio() : mixer_(openDevice() ? std::make_unique<Mixer>() : nullptr) {}
+MixerAudio::MixerAudio(Decoder decode)
+    : decode_(std::move(decode)), mixer_(openDevice() ? std::make_unique<Mixer>(decode_) : nullptr) {}
 
 MixerAudio::~MixerAudio() = default;
 
@@ -148,10 +179,20 @@ void MixerAudio::send(void (Mixer::*command)(Args...), std::remove_cvref_t<Args>
 }
 
 void MixerAudio::startMusic(const Sound& sound) {
-    if (sound.path) send(&Mixer::playMusic, *sound.path);
+    if (!mixer_ || !sound.path) return;
+    const unsigned command = ++musicCommands_;
+    decoder_.post([this, command, path = *sound.path] {
+        if (command != musicCommands_) return;  // a later command has taken its place
+        if (!decodedMusic_ || decodedMusic_->path != path) {
+            decodedMusic_.reset();  // before the next, so that two pieces are never held here at once
+            decodedMusic_ = std::make_shared<const Clip>(path, decode_);
+        }
+        send(&Mixer::playMusic, decodedMusic_, command, &musicCommands_);
+    });
 }
 
 void MixerAudio::stopMusic() {
+    ++musicCommands_;
     send(&Mixer::stopMusic);
 }
 
@@ -178,7 +219,7 @@ void MixerAudio::resumeAllEffects() {
 void MixerAudio::finish() {
     if (!mixer_) return;
     std::promise<void> done;
-    worker_.post([&done] { done.set_value(); });
+    decoder_.post([this, &done] { worker_.post([&done] { done.set_value(); }); });
     done.get_future().wait();
 }
 
