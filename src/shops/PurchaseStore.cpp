@@ -82,9 +82,11 @@ void PurchaseStore::createEnergyShop() {
     for (int row = 0; const EnergyPack& pack : kEnergyPacks) {
         const float y = rows.rowY(row);
         createSprite(list, fmt::format("Store_energy{}.png", row), {100, y}, 2);
+        // The whole gap between the pack's picture and its buttons, so that "2000 Energy" keeps its size
+        // in the languages that spell it longer.
         LabelCreate(
             list, pack.name,
-            {.at = {279, y + 20}, .size = 40, .box = {210, 40}, .color = kGreen, .anchor = {0.5f, 0.7f}});
+            {.at = {297, y + 20}, .size = 40, .box = {250, 40}, .color = kGreen, .anchor = {0.5f, 0.7f}});
 
         Button* forDiamonds = buildPackButton(list, {kButtonX, y - 50}, pack, true);
         createSprite(*forDiamonds, "AchivementDiamond.png", {50, forDiamonds->centre().y})->setScale(0.9f);
