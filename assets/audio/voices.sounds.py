@@ -1,4 +1,5 @@
-"""The girl's lines: spoken by flite with a lively pitch, then given a lilt in tempo and made brighter."""
+"""The girl's lines: spoken by flite with a lively pitch, then given a lilt in tempo and made brighter. They stay dry:
+even a short room smeared the words enough that a speech recogniser lost lines."""
 
 from functools import partial
 from typing import NamedTuple
@@ -6,7 +7,7 @@ from typing import NamedTuple
 import numpy as np
 
 from catalogue import VOICE, Sound
-from synth import RATE, curve, eased, room
+from synth import RATE, curve, eased
 from workshop import run
 
 
@@ -94,7 +95,7 @@ def say(words, mood):
                   "-t", words, "-o", "/dev/stdout"], words)
     polished = run(["sox", "-t", "wav", "-", "-t", "f32", "-", *POLISH.split()], words, speech)
     line = lilted(trimmed(np.frombuffer(polished, np.float32)), mood.lilt)
-    return room(eased(line, 0.005, 0.02), 0.3, 0.1)
+    return eased(line, 0.005, 0.02)
 
 
 SOUNDS = [Sound(name, VOICE, partial(say, words, mood)) for mood, lines in LINES.items() for name, words in lines.items()]

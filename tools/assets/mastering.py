@@ -23,8 +23,11 @@ def loudness(samples, whole):
     size = 1 << (len(samples) + MOMENT).bit_length()
     squared = np.fft.rfftfreq(size, 1 / RATE) ** 2
     ear = squared / (squared + 38 ** 2) * np.sqrt((1500 ** 2 + 2.5 * squared) / (1500 ** 2 + squared))
-    heard = np.fft.irfft(np.fft.rfft(samples, size, axis=0) * ear[:, None], axis=0)
-    energy = np.cumsum(2 * (heard ** 2).mean(axis=1))
+    # A channel at a time: a track of minutes would otherwise hold several copies of itself, in stereo, at once.
+    heard = np.zeros(size)
+    for channel in samples.T:
+        heard += np.fft.irfft(np.fft.rfft(channel, size) * ear, size) ** 2
+    energy = np.cumsum(2 * heard / samples.shape[1])
     power = energy[-1] / len(samples) if whole else (energy[MOMENT:] - energy[:-MOMENT]).max() / MOMENT
     return 10 * np.log10(max(power, 1e-12)) - 0.691
 
