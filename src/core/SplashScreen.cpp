@@ -64,6 +64,8 @@ bool SplashScreen::init() {
     if (isNewDay(now)) beginNewDay(now);
     // A gift left unclaimed by a kill or a quit is still due.
     globals.isRewardAvailable = isDailyGiftDue();
+    // What the title and the way into the lot show first, got ready while the splash waits.
+    for (const char* file : {"Ms_Bg.png", "CCTransitionRoundFade.png"}) textures().loadAhead(file);
     handOverAfter(kSeconds);
     schedule(kLoadAhead, kSheetInterval, [this] { loadNextSheet(); });
     return true;
