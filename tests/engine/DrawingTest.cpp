@@ -1,5 +1,6 @@
 // Drawing, judged by the pixels of real offscreen frames.
 #include <ranges>
+#include <thread>
 
 #include "EngineTest.h"
 #include "engine/assets/TextureCache.h"
@@ -7,6 +8,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Skeleton.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ClippingNode.h"
 #include "engine/ui/ProgressBar.h"
@@ -140,6 +142,24 @@ TEST_F(DrawingTest, PicturesStandUprightTurnClockwiseAndSurviveTheCache) {
     draw();
     EXPECT_EQ(at(110, 90), kRed);
     EXPECT_EQ(at(90, 110), kBlack);
+}
+
+// Larger than one frame's share of uploading, so that it goes to the GPU in two parts at least.
+TEST_F(DrawingTest, APictureUploadedInBandsIsWholeWhenFirstDrawn) {
+    Image image{1200, 1200, std::vector<Color>(1200 * 1200, kBlue)};
+    std::fill_n(image.pixels.begin(), 1200 * 600, kRed);  // the upper half
+    image.savePng(folder / "large.png");
+    draw();
+    const Picture picture = filePicture("large.png");
+    while (!picture->texture->decodeAhead()) std::this_thread::yield();
+    draw();
+    ASSERT_FALSE(picture->texture->isUploaded());
+    scene().add<Sprite>(picture)->setPosition({320, 568});
+    draw();
+    EXPECT_TRUE(picture->texture->isUploaded());
+    EXPECT_EQ(at(320, 1135), kRed);
+    EXPECT_EQ(at(320, 0), kBlue);
+    EXPECT_EQ(inkOf(kBlue), (Rect{0, 0, 640, 568}));
 }
 
 TEST_F(DrawingTest, BarsFillAndListsClip) {
