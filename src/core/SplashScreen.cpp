@@ -5,6 +5,7 @@
 #include "core/Launch.h"
 #include "core/Text.h"
 #include "core/host/demoClass.h"
+#include "core/screen/CarPictures.h"
 #include "core/screen/Factories.h"
 #include "core/screen/Hosts.h"
 #include "core/state/State.h"
@@ -75,6 +76,9 @@ void SplashScreen::loadNextSheet() {
     if (sheetsLoaded_ == kSheetCount) return unschedule(kLoadAhead);
     const std::string sheet = fmt::format("DuvessaPack-{}", sheetsLoaded_++);
     if (!spriteFrames().addSheet(sheet + ".plist")) unusable_.push_back(sheet);
+    // The stage's own sheet, which the lot chooses too, then goes to the GPU while the splash waits.
+    if (sheetsLoaded_ == kSheetCount)
+        spriteFrames().chooseSheetOf(showcaseFrame(1, globals.WhichStageSelected));
 }
 
 void SplashScreen::RunMyScene() {

@@ -153,10 +153,11 @@ void SpriteFrameCache::load(std::string_view file) {
         frames_[frame.key()] =
             std::make_shared<PictureData>(PictureData{frame.key(), texture, texture->region(box), size});
     }
-    // Alternatives are got ready too, so that the one chosen is not waited for when the play area opens:
-    // the choice lets go of the others.
-    if (sheet["alternative"].toBool()) alternatives_.push_back(texture);
-    if (Renderer::exists()) Renderer::current().prepare(texture);
+    if (sheet["alternative"].toBool()) {
+        alternatives_.push_back(texture);
+    } else if (Renderer::exists()) {
+        Renderer::current().prepare(texture);
+    }
 }
 
 void SpriteFrameCache::chooseSheetOf(std::string_view name) {
