@@ -65,8 +65,14 @@ bool SplashScreen::init() {
     if (isNewDay(now)) beginNewDay(now);
     // A gift left unclaimed by a kill or a quit is still due.
     globals.isRewardAvailable = isDailyGiftDue();
-    // What the title and the way into the lot show first, got ready while the splash waits.
-    for (const char* file : {"Ms_Bg.png", "CCTransitionRoundFade.png"}) textures().loadAhead(file);
+    // The backdrops of the title, of the way into the lot and of the lot, got ready while the splash waits.
+    const int stage = globals.WhichStageSelected;
+    for (const std::string& file :
+         {std::string("Ms_Bg.png"), std::string("CCTransitionRoundFade.png"),
+          fmt::format("PlayArea{}_IpadBg.png", stage), fmt::format("PlayArea{}_RoadTrack.png", stage),
+          fmt::format("Stage{}_CarParkingRoadBg.png", stage)}) {
+        textures().loadAhead(file);
+    }
     handOverAfter(kSeconds);
     schedule(kLoadAhead, kSheetInterval, [this] { loadNextSheet(); });
     return true;
