@@ -146,7 +146,7 @@ TEST_F(DrawingTest, PicturesStandUprightTurnClockwiseAndSurviveTheCache) {
 
 // Larger than one frame's share of uploading, so that it goes to the GPU in two parts at least.
 TEST_F(DrawingTest, APictureUploadedInBandsIsWholeWhenFirstDrawn) {
-    Image image{1200, 1200, std::vector<Color>(1200 * 1200, kBlue)};
+    Image image{1200, 1200, std::vector<Color>(size_t{1200} * 1200, kBlue)};
     std::fill_n(image.pixels.begin(), 1200 * 600, kRed);  // the upper half
     image.savePng(folder / "large.png");
     draw();
