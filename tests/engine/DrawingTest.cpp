@@ -162,6 +162,22 @@ TEST_F(DrawingTest, APictureUploadedInBandsIsWholeWhenFirstDrawn) {
     EXPECT_EQ(inkOf(kBlue), (Rect{0, 0, 640, 568}));
 }
 
+// The backdrops of the screens that the player goes back and forth between, but not without end.
+TEST_F(DrawingTest, TheLastLargePicturesLetGoOutliveAClearedCache) {
+    writeHalfPicture();
+    const Image large{1024, 1024, std::vector<Color>(size_t{1024} * 1024, kRed)};  // 4 MB
+    std::vector<std::weak_ptr<const PictureData>> backdrops;
+    for (int i = 0; i < 8; ++i) {
+        large.savePng(folder / fmt::format("large{}.png", i));
+        backdrops.push_back(filePicture(fmt::format("large{}.png", i)));
+    }
+    const std::weak_ptr<const PictureData> small = filePicture("half.png");
+    textures().clear();
+    EXPECT_TRUE(small.expired());
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(backdrops[i].expired(), i < 2) << i;
+    EXPECT_EQ(filePicture("large7.png"), backdrops[7].lock());
+}
+
 TEST_F(DrawingTest, BarsFillAndListsClip) {
     auto* bar = scene().add<ProgressBar>(plainPicture({100, 200}), ProgressBar::Fill::Upwards);
     bar->setPosition({100, 200});
