@@ -1,7 +1,5 @@
 #include "engine/EngineWork.h"
 
-#include <list>
-#include <mutex>
 #include <utility>
 
 namespace fennimore {
@@ -19,16 +17,8 @@ std::vector<NamedWork::Done> NamedWork::takeLong() {
 }
 
 std::vector<NamedWork::Done>& NamedWork::noted() {
-    // A list of its own for each thread, held here so that the thread's own slot is a bare pointer: a
-    // thread_local with a destructor trips the leak checker's tracer at exit.
-    static std::mutex guard;
-    static std::list<std::vector<Done>> lists;
-    thread_local std::vector<Done>* ofThisThread = nullptr;
-    if (!ofThisThread) {
-        const std::scoped_lock lock(guard);
-        ofThisThread = &lists.emplace_back();
-    }
-    return *ofThisThread;
+    thread_local std::vector<Done> ofThisThread;
+    return ofThisThread;
 }
 
 }  // namespace fennimore
