@@ -15,7 +15,8 @@ double millisecondsOf(const auto& work) {
 
 class Samples {
 public:
-    void time(const auto& work) { values_.push_back(millisecondsOf(work)); }
+    void time(const auto& work) { add(millisecondsOf(work)); }
+    void add(double milliseconds) { values_.push_back(milliseconds); }
 
     double median() { return percentile(50); }
     double percentile(size_t rank) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "Reference.h"
+#include "Road.h"
 #include "SameScene.h"
 #include "Samples.h"
 #include "core/SplashScreen.h"
@@ -271,16 +272,22 @@ void printSameScene() {
 }  // namespace
 }  // namespace fennimore
 
-/// With `same-scene` it measures only the engine against the bare loop.
+/// With `same-scene` it measures only the engine against the bare loop, with `road` only the main road.
 int main(int argc, char** argv) try {
     using namespace fennimore;
     if (argc > 1 && std::string_view(argv[1]) == "same-scene") {
         printSameScene();
         return 0;
     }
+    if (argc > 1 && std::string_view(argv[1]) == "road") {
+        fmt::print("| {:52} | measured  | target |\n|---|---|---|\n", "figure");
+        measureRoad();
+        return 0;
+    }
     fmt::print("| {:52} | measured  | target |\n|---|---|---|\n", "figure");
     measureMemory();
     measureLoading();
+    measureRoad();
     measureOpenings();
 
     fmt::print(
