@@ -57,6 +57,16 @@ void toPlayArea(Driver& game) {
     game.wait(1.1);
 }
 
+constexpr Vec2 kPageClose{578, 1005};
+constexpr Vec2 kOilButton{52, 158};
+constexpr Vec2 kSellButton{50, 280};
+constexpr Vec2 kJackpotSpin{325, 294};
+constexpr Vec2 kMoneyTruckButton{450, 160};
+constexpr Vec2 kEnergyCounter{341, 1105};
+constexpr Vec2 kDiamondCounter{509, 1103};
+constexpr Vec2 kFreeDiamonds{530, 828};
+constexpr Vec2 kGiftShopPrice{320, 244};
+
 Vec2 carOfLevel(int level, size_t index) {
     std::vector<Vec2> found;
     for (const Shown& car : allShown("CarSprite")) {
@@ -89,8 +99,6 @@ std::string jackpotOffer(Driver& game) {
     return shows("Watch Ad To Spin") ? "a video to watch" : "a spin";
 }
 
-constexpr Vec2 kPageClose{578, 1005};
-
 std::string moneyTruckOnTrack(Driver& game) {
     runningPlayArea()->parkingView().closeCarParkingView();
     game.frame();
@@ -101,22 +109,20 @@ std::string dailyGift(Driver&) {
     return shows("Day 1 of Daily Gift") ? "the first day's gift" : "no gift";
 }
 
+void tapTheShopButton(Driver& game) {
+    game.tap(shown("CommonScore_Panel_CarPlus.png").centre());
+    game.wait(0.6);
+}
+
 void openShopOnItsVideoRow(Driver& game) {
     for (int visit = 0; visit < 20; ++visit) {
-        game.tap(shown("CommonScore_Panel_CarPlus.png").centre());
-        game.wait(0.6);
+        tapTheShopButton(game);
         if (shows("WATCH AD")) return;
         game.tap(kPageClose);
         game.wait(0.6);
     }
     ADD_FAILURE() << "the shop's toss never fell on the video";
 }
-
-constexpr Vec2 kSellButton{50, 280};
-constexpr Vec2 kEnergyCounter{341, 1105};
-constexpr Vec2 kDiamondCounter{509, 1103};
-constexpr Vec2 kFreeDiamonds{530, 828};
-constexpr Vec2 kGiftShopPrice{320, 244};
 
 /// In the row of a level, while the shop's list is at its top.
 Vec2 shopRow(int level) {
@@ -129,8 +135,7 @@ void openShop(Driver& game) {
     setDEfCoin(1'000'000'000, 1);
     setDEfDiamond(500);
     toPlayArea(game);
-    game.tap(shown("CommonScore_Panel_CarPlus.png").centre());
-    game.wait(0.6);
+    tapTheShopButton(game);
 }
 
 /// A level-up is one merge away: the bar is all but full, and the next level opens two boosters and a lane.
@@ -140,12 +145,6 @@ void nearlyLevelUp(Driver& game) {
     store().save(keys::levelProgress(1), kFullLevelProgress - 1);
     toPlayArea(game);
 }
-
-constexpr Vec2 kOilButton{52, 158};
-constexpr Vec2 kJackpotSpin{325, 294};
-constexpr Vec2 kMoneyTruckButton{450, 160};
-/// The button of the shop's third row, which sells for coins or a video.
-constexpr Vec2 kShopRowThree{530, 326};
 
 struct Flow {
     std::string_view name;
@@ -240,7 +239,7 @@ const Flow kFlows[] = {
              park({{6, 4}}, 6);
              toPlayArea(game);
              openShopOnItsVideoRow(game);
-             game.tap(kShopRowThree);
+             game.tap(shopRow(3));  // coins or a video
              game.wait(0.4);
          },
      .input = [](Driver& game) { game.callback("getReward"); },
