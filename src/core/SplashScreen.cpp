@@ -5,6 +5,7 @@
 #include "core/Launch.h"
 #include "core/Text.h"
 #include "core/host/demoClass.h"
+#include "core/screen/CarPictures.h"
 #include "core/screen/Factories.h"
 #include "core/screen/Hosts.h"
 #include "core/state/State.h"
@@ -64,6 +65,14 @@ bool SplashScreen::init() {
     if (isNewDay(now)) beginNewDay(now);
     // A gift left unclaimed by a kill or a quit is still due.
     globals.isRewardAvailable = isDailyGiftDue();
+    // The backdrops of the title, of the way into the lot and of the lot, got ready while the splash waits.
+    const int stage = globals.WhichStageSelected;
+    for (const std::string& file :
+         {std::string("Ms_Bg.png"), std::string("CCTransitionRoundFade.png"),
+          fmt::format("PlayArea{}_IpadBg.png", stage), fmt::format("PlayArea{}_RoadTrack.png", stage),
+          fmt::format("Stage{}_CarParkingRoadBg.png", stage)}) {
+        textures().loadAhead(file);
+    }
     handOverAfter(kSeconds);
     schedule(kLoadAhead, kSheetInterval, [this] { loadNextSheet(); });
     return true;
@@ -73,6 +82,9 @@ void SplashScreen::loadNextSheet() {
     if (sheetsLoaded_ == kSheetCount) return unschedule(kLoadAhead);
     const std::string sheet = fmt::format("DuvessaPack-{}", sheetsLoaded_++);
     if (!spriteFrames().addSheet(sheet + ".plist")) unusable_.push_back(sheet);
+    // The stage's own sheet, which the lot chooses too, then goes to the GPU while the splash waits.
+    if (sheetsLoaded_ == kSheetCount)
+        spriteFrames().chooseSheetOf(showcaseFrame(1, globals.WhichStageSelected));
 }
 
 void SplashScreen::RunMyScene() {

@@ -1,5 +1,6 @@
 // Drawing, judged by the pixels of real offscreen frames.
 #include <ranges>
+#include <thread>
 
 #include "EngineTest.h"
 #include "engine/assets/TextureCache.h"
@@ -7,6 +8,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Skeleton.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ClippingNode.h"
 #include "engine/ui/ProgressBar.h"
@@ -140,6 +142,40 @@ TEST_F(DrawingTest, PicturesStandUprightTurnClockwiseAndSurviveTheCache) {
     draw();
     EXPECT_EQ(at(110, 90), kRed);
     EXPECT_EQ(at(90, 110), kBlack);
+}
+
+// Larger than one frame's share of uploading, so that it goes to the GPU in two parts at least.
+TEST_F(DrawingTest, APictureUploadedInBandsIsWholeWhenFirstDrawn) {
+    Image image{1200, 1200, std::vector<Color>(size_t{1200} * 1200, kBlue)};
+    std::fill_n(image.pixels.begin(), 1200 * 600, kRed);  // the upper half
+    image.savePng(folder / "large.png");
+    draw();
+    const Picture picture = filePicture("large.png");
+    while (!picture->texture->decodeAhead()) std::this_thread::yield();
+    draw();
+    ASSERT_FALSE(picture->texture->isUploaded());
+    scene().add<Sprite>(picture)->setPosition({320, 568});
+    draw();
+    EXPECT_TRUE(picture->texture->isUploaded());
+    EXPECT_EQ(at(320, 1135), kRed);
+    EXPECT_EQ(at(320, 0), kBlue);
+    EXPECT_EQ(inkOf(kBlue), (Rect{0, 0, 640, 568}));
+}
+
+// The backdrops of the screens that the player goes back and forth between, but not without end.
+TEST_F(DrawingTest, TheLastLargePicturesLetGoOutliveAClearedCache) {
+    writeHalfPicture();
+    const Image large{1024, 1024, std::vector<Color>(size_t{1024} * 1024, kRed)};  // 4 MB
+    std::vector<std::weak_ptr<const PictureData>> backdrops;
+    for (int i = 0; i < 8; ++i) {
+        large.savePng(folder / fmt::format("large{}.png", i));
+        backdrops.push_back(filePicture(fmt::format("large{}.png", i)));
+    }
+    const std::weak_ptr<const PictureData> small = filePicture("half.png");
+    textures().clear();
+    EXPECT_TRUE(small.expired());
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(backdrops[i].expired(), i < 2) << i;
+    EXPECT_EQ(filePicture("large7.png"), backdrops[7].lock());
 }
 
 TEST_F(DrawingTest, BarsFillAndListsClip) {

@@ -14,6 +14,8 @@ namespace fennimore {
 namespace {
 
 constexpr float kWorthAThread = 256 * 256;  // pixels
+/// The title's and the lot's backdrops, and a few more.
+constexpr float kKeptBytes = 24 << 20;
 constexpr Rect kWholeTexture{.left = 0, .bottom = 1, .right = 1, .top = 0};
 
 Picture solid(std::string_view name, Size size, Color color) {
@@ -32,9 +34,10 @@ Picture loadPicture(std::string_view file) {
         auto bytes = files().read(file);
         if (!bytes) return placeholder(file);
         auto texture = std::make_shared<Texture>(std::string(file), std::move(*bytes));
-        // A popup's backdrops are then decoded side by side, while the rest of it is built.
+        // A popup's backdrops are then decoded side by side while the rest of it is built, and go to the
+        // GPU in bands over the frames before they are first drawn, if there are any.
         if (Renderer::exists() && texture->box().width() * texture->box().height() > kWorthAThread)
-            texture->decodeAhead();
+            Renderer::current().prepare(texture);
         const Size size = texture->sizeInPoints();
         return std::make_shared<PictureData>(
             PictureData{std::string(file), std::move(texture), kWholeTexture, size});
@@ -90,8 +93,28 @@ Picture TextureCache::picture(std::string_view file) {
     return entry.held;
 }
 
+void TextureCache::loadAhead(std::string_view file) {
+    keep(picture(file));
+}
+
 void TextureCache::clear() {
-    for (auto& [file, entry] : entries_) entry.held = nullptr;
+    for (auto& [file, entry] : entries_) {
+        if (entry.held &&
+            entry.held->texture->box().width() * entry.held->texture->box().height() > kWorthAThread)
+            keep(entry.held);
+        entry.held = nullptr;
+    }
+}
+
+void TextureCache::keep(Picture picture) {
+    std::erase(kept_, picture);
+    kept_.push_front(std::move(picture));
+    float bytes = 0;
+    const auto fits = [&bytes](const Picture& kept) {
+        bytes += kept->texture->box().width() * kept->texture->box().height() * 4;
+        return bytes <= kKeptBytes;
+    };
+    kept_.erase(std::ranges::find_if_not(kept_, fits), kept_.end());
 }
 
 void SpriteFrameCache::setArchiveKeyPart(int index, std::uint32_t part) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -14,7 +15,12 @@ namespace fennimore {
 class TextureCache : public Service<TextureCache> {
 public:
     Picture picture(std::string_view file);
-    /// Lets go of every file. Those that nodes still show stay intact, and are found again.
+    /// Loads a picture that a screen to come shows first thing, so that its first frame need not wait for
+    /// it. It is kept like a backdrop.
+    void loadAhead(std::string_view file);
+    /// Lets go of every file. Those that nodes still show stay intact, and are found again, and so are the
+    /// last large ones let go, up to a few MB: the screens that the player goes back and forth between
+    /// then open without decoding and uploading their backdrops again.
     void clear();
 
 private:
@@ -22,7 +28,10 @@ private:
         Picture held;
         std::weak_ptr<const PictureData> shown;
     };
+    void keep(Picture picture);
+
     std::map<std::string, Entry, std::less<>> entries_;
+    std::deque<Picture> kept_;  // the latest first
 };
 
 class SpriteFrameCache : public Service<SpriteFrameCache> {

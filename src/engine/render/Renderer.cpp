@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -17,6 +18,9 @@ enum Attribute : GLuint { kPosition, kTexel, kColor };
 
 constexpr int kOwnMappingBytes = 1 << 20;
 constexpr int kKeptFreeBytes = 8 << 20;
+
+/// Some 3 ms of copying under a software GL, and a sheet of 2048 x 2048 in four frames.
+constexpr long kUploadedPixelsAFrame = 1 << 20;
 
 /// As many as 16-bit indices can reach.
 constexpr int kQuadsPerCall = 65536 / 4;
@@ -141,25 +145,21 @@ void Renderer::prepare(std::shared_ptr<Texture> texture) {
     preparing_.push_back(std::move(texture));
 }
 
-// One upload a frame keeps the game smooth. But a frame that needs a texture still being decoded stalls
-// in any case, and then the wait is better spent on uploading all the others.
-void Renderer::continuePreparing(const DrawList& list) {
-    const bool stalls = std::ranges::any_of(preparing_, [&list](const auto& texture) {
-        return std::ranges::count(list.batches(), texture.get(), &DrawList::Batch::texture) > 0 &&
-               !texture->decodeAhead();
-    });
-    while (!preparing_.empty()) {
-        auto next = std::ranges::find_if(preparing_, &Texture::decodeAhead);
-        if (next == preparing_.end() && !stalls) return;
-        if (next == preparing_.end()) next = preparing_.begin();
-        (*next)->bind();
-        preparing_.erase(next);
-        if (!stalls) return;
+// A few bands of rows a frame keep the game smooth. Nothing here waits for a decoding: a texture that the
+// frame draws is finished when it is bound, and the others wait for a later frame. Making room for a
+// large texture costs a software GL as much as copying it, so a new one waits for a frame of its own.
+void Renderer::continuePreparing() {
+    for (long budget = kUploadedPixelsAFrame; budget > 0;) {
+        const auto next = std::ranges::find_if(preparing_, &Texture::decodeAhead);
+        if (next == preparing_.end()) return;
+        if (!(*next)->isUploadBegun() && budget < kUploadedPixelsAFrame) return;
+        budget -= (*next)->uploadPart(budget);
+        if ((*next)->isUploaded()) preparing_.erase(next);
     }
 }
 
 void Renderer::draw(const DrawList& list, int width, int height) {
-    continuePreparing(list);
+    continuePreparing();
 
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);

@@ -26,7 +26,7 @@ public:
     static Image readPixels(int width, int height);
 
 private:
-    void continuePreparing(const DrawList& list);
+    void continuePreparing();
     void apply(const DrawList::Batch& batch, Masking previous, int width, int height) const;
 
     unsigned plainProgram_;

@@ -2,8 +2,11 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
+#include "engine/EngineWork.h"
 #include "engine/assets/Files.h"
 #include "engine/platform/Log.h"
 
@@ -21,7 +24,7 @@ std::vector<Image> levelsOf(Image image, bool mipmapped) {
 
 }  // namespace
 
-Texture::Texture(std::string file, std::string bytes, bool mipmapped) {
+Texture::Texture(std::string file, std::string bytes, bool mipmapped) : file_(file) {
     // Only a PNG tells its size without being decoded.
     const auto header = PngHeader::read(bytes);
     const Image decoded = header ? Image{} : Image::decode(file, bytes);
@@ -40,7 +43,7 @@ Texture::Texture(std::string file, std::string bytes, bool mipmapped) {
     };
 }
 
-Texture::Texture(Image image) : header_{image.width, image.height} {
+Texture::Texture(Image image) : file_("a picture"), header_{image.width, image.height} {
     decode_ = [image = std::move(image)] { return levelsOf(image, false); };
 }
 
@@ -52,6 +55,7 @@ void Texture::unload() {
     if (name_ != 0) glDeleteTextures(1, &name_);
     name_ = 0;
     decoding_ = {};
+    levels_ = {};
 }
 
 Size Texture::sizeInPoints() const {
@@ -74,7 +78,7 @@ bool Texture::decodeAhead() {
 }
 
 void Texture::bind() {
-    if (name_ == 0) upload();
+    if (!isUploaded()) uploadPart(std::numeric_limits<long>::max());
     glBindTexture(GL_TEXTURE_2D, name_);
     for (const auto& [x, y, image] : std::exchange(patches_, {})) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -82,17 +86,53 @@ void Texture::bind() {
     }
 }
 
-void Texture::upload() {
-    const std::vector<Image> levels = decoding_.valid() ? decoding_.get() : decode_();
+// A software GL copies a large sheet for tens of milliseconds, so the copy goes in bands of rows, each
+// frame taking a few. Every level's storage comes first, so that a band never reallocates it.
+long Texture::uploadPart(long pixels) {
+    const NamedWork work("uploading " + file_);
+    if (name_ == 0) beginUpload();
+    glBindTexture(GL_TEXTURE_2D, name_);
+    long sent = 0;
+    while (level_ < levels_.size() && sent < pixels) {
+        const Image& image = levels_[level_];
+        if (image.pixels.empty()) {  // left for patches to fill
+            ++level_;
+            continue;
+        }
+        const long width = std::max(image.width, 1);
+        const long left = pixels - sent;
+        const int rows =
+            static_cast<int>(std::min<long>(left / width + (left % width != 0), image.height - row_));
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level_), 0, row_, image.width, rows, GL_RGBA,
+                        GL_UNSIGNED_BYTE, image.pixels.data() + static_cast<ptrdiff_t>(row_) * image.width);
+        sent += width * rows;
+        row_ += rows;
+        if (row_ == image.height) {
+            ++level_;
+            row_ = 0;
+        }
+    }
+    if (level_ == levels_.size()) levels_ = {};
+    return sent;
+}
+
+void Texture::beginUpload() {
+    {
+        const NamedWork work("waiting for " + file_ + " to be decoded");
+        levels_ = decoding_.valid() ? decoding_.get() : decode_();
+    }
+    level_ = 0;
+    row_ = 0;
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    levels.size() > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+                    levels_.size() > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    for (int level = 0; const Image& image : levels) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (int level = 0; const Image& image : levels_) {
         glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.pixels.data());
+                     nullptr);
     }
 }
 

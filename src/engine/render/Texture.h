@@ -29,8 +29,15 @@ public:
 
     /// Decodes on another thread, unless that has begun. True once `bind` will not have to wait.
     bool decodeAhead();
+    /// Goes on with the upload, by whole rows, until about this many pixels have gone to the GPU, and gives
+    /// the number that went. Wants the pixels decoded (`decodeAhead`).
+    long uploadPart(long pixels);
+    bool isUploadBegun() const { return name_ != 0; }
+    /// On the GPU to its last row, so that drawing it will not stall.
+    bool isUploaded() const { return name_ != 0 && levels_.empty(); }
     /// Overwrites some pixels, from the next `bind` on.
     void patch(int x, int y, Image image) { patches_.push_back({x, y, std::move(image)}); }
+    /// Finishes the upload first: a picture is never drawn in part.
     void bind();
     /// Gives up the pixels. A file's are decoded anew when they are next needed.
     void unload();
@@ -42,13 +49,17 @@ private:
         Image image;
     };
 
-    void upload();
+    void beginUpload();
 
+    std::string file_;  // for the frame log
     PngHeader header_;
     std::function<std::vector<Image>()> decode_;  // gives the mipmap levels
     std::future<std::vector<Image>> decoding_;
     std::vector<Patch> patches_;
     unsigned name_ = 0;
+    std::vector<Image> levels_;  // those of an upload under way
+    size_t level_ = 0;           // the first with rows still to go
+    int row_ = 0;
 };
 
 }  // namespace fennimore
