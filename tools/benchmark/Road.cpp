@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
     }
     void back() {
         frame([this] { game_.back(); });
+    }
+    /// A road that missed a turn would time the wrong screens.
+    void reached(std::string_view picture) const {
+        if (!shows(picture)) throw std::runtime_error(fmt::format("{}: {} is not shown", stretch_, picture));
     }
 
     void print() {
@@ -100,21 +105,27 @@ void measureRoad() {
     road.wait(SplashScreen::kSeconds + 0.5);
     road.enter("title");
     road.wait(5);
+    road.reached("Ms_Play.png");
     road.enter("Play");
     road.tap(kPlay);
     road.wait(4);
+    road.reached("CommonScore_Panel_CarPlus.png");
     road.enter("shop opening");
     road.tap(shown("CommonScore_Panel_CarPlus.png").centre());
     road.wait(2);
+    road.reached("GiftShopClose.png");
+    // The back key leaves the shop open: only its close button shuts it.
     road.enter("shop closing");
-    road.back();
+    road.tap(shown("GiftShopClose.png").centre());
     road.wait(2);
     road.enter("back to the title");
     road.back();
     road.wait(5);
+    road.reached("Ms_Play.png");
     road.enter("Play again");
     road.tap(kPlay);
     road.wait(4);
+    road.reached("CommonScore_Panel_CarPlus.png");
     road.print();
 }
 
