@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fennimore {
@@ -20,7 +21,9 @@ public:
     /// Shorter work is not worth a mention.
     static constexpr double kWorthNamingMs = 2;
 
-    explicit NamedWork(std::string what) : what_(std::move(what)), start_(Clock::now()) {}
+    /// Named by `what`, then `subject` after a space where there is one. Both must outlive the work.
+    explicit NamedWork(std::string_view what, std::string_view subject = {})
+        : what_(what), subject_(subject), start_(Clock::now()) {}
     ~NamedWork();
     NamedWork(const NamedWork&) = delete;
     NamedWork& operator=(const NamedWork&) = delete;
@@ -29,7 +32,8 @@ public:
     static std::vector<Done> takeLong();
 
 private:
-    std::string what_;
+    std::string_view what_;
+    std::string_view subject_;
     Clock::time_point start_;
     size_t place_ = noted().size();  // work that this one holds is noted before it ends
 

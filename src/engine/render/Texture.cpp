@@ -89,7 +89,7 @@ void Texture::bind() {
 // A software GL copies a large sheet for tens of milliseconds, so the copy goes in bands of rows, each
 // frame taking a few. Every level's storage comes first, so that a band never reallocates it.
 long Texture::uploadPart(long pixels) {
-    const NamedWork work("uploading " + file_);
+    const NamedWork work("uploading", file_);
     if (name_ == 0) beginUpload();
     glBindTexture(GL_TEXTURE_2D, name_);
     long sent = 0;
@@ -118,7 +118,7 @@ long Texture::uploadPart(long pixels) {
 
 void Texture::beginUpload() {
     {
-        const NamedWork work("waiting for " + file_ + " to be decoded");
+        const NamedWork work("waiting for the decoding of", file_);
         levels_ = decoding_.valid() ? decoding_.get() : decode_();
     }
     level_ = 0;
