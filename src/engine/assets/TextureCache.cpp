@@ -18,6 +18,15 @@ constexpr float kWorthAThread = 256 * 256;  // pixels
 constexpr float kKeptBytes = 24 << 20;
 constexpr Rect kWholeTexture{.left = 0, .bottom = 1, .right = 1, .top = 0};
 
+float pixelsOf(const Texture& texture) {
+    return texture.box().width() * texture.box().height();
+}
+
+/// Worth decoding on a thread of its own, and worth keeping once let go.
+bool isLarge(const Texture& texture) {
+    return pixelsOf(texture) > kWorthAThread;
+}
+
 Picture solid(std::string_view name, Size size, Color color) {
     auto texture = std::make_shared<Texture>(Image{.width = 1, .height = 1, .pixels = {color}});
     return std::make_shared<PictureData>(
@@ -29,15 +38,14 @@ Picture placeholder(std::string_view name) {
 }
 
 Picture loadPicture(std::string_view file) {
-    const NamedWork work{std::string(file)};
+    const NamedWork work(file);
     try {
         auto bytes = files().read(file);
         if (!bytes) return placeholder(file);
         auto texture = std::make_shared<Texture>(std::string(file), std::move(*bytes));
         // A popup's backdrops are then decoded side by side while the rest of it is built, and go to the
         // GPU in bands over the frames before they are first drawn, if there are any.
-        if (Renderer::exists() && texture->box().width() * texture->box().height() > kWorthAThread)
-            Renderer::current().prepare(texture);
+        if (Renderer::exists() && isLarge(*texture)) Renderer::current().prepare(texture);
         const Size size = texture->sizeInPoints();
         return std::make_shared<PictureData>(
             PictureData{std::string(file), std::move(texture), kWholeTexture, size});
@@ -99,9 +107,7 @@ void TextureCache::loadAhead(std::string_view file) {
 
 void TextureCache::clear() {
     for (auto& [file, entry] : entries_) {
-        if (entry.held &&
-            entry.held->texture->box().width() * entry.held->texture->box().height() > kWorthAThread)
-            keep(entry.held);
+        if (entry.held && isLarge(*entry.held->texture)) keep(entry.held);
         entry.held = nullptr;
     }
 }
@@ -111,7 +117,7 @@ void TextureCache::keep(Picture picture) {
     kept_.push_front(std::move(picture));
     float bytes = 0;
     const auto fits = [&bytes](const Picture& kept) {
-        bytes += kept->texture->box().width() * kept->texture->box().height() * 4;
+        bytes += pixelsOf(*kept->texture) * 4;
         return bytes <= kKeptBytes;
     };
     kept_.erase(std::ranges::find_if_not(kept_, fits), kept_.end());
@@ -134,7 +140,7 @@ bool SpriteFrameCache::addSheet(std::string_view file) {
 }
 
 void SpriteFrameCache::load(std::string_view file) {
-    const NamedWork work{std::string(file)};
+    const NamedWork work(file);
     const Property sheet = Property::load(file);
     const std::string& archive = sheet["texture"].text();
     if (archive.empty()) throw FileError(file, "not a sprite sheet");
