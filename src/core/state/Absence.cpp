@@ -11,9 +11,6 @@
 namespace fennimore {
 namespace {
 
-constexpr int kFirstYear = 1970;
-constexpr int kLastYear = 9999;
-
 /// Saves from before the year was kept: the year that puts the time of leaving nearest to now. Those
 /// from before the month was kept say only the day, which is taken as the nearest such day.
 LocalTime completed(LocalTime left, const LocalTime& now) {

@@ -9,12 +9,6 @@
 #include "engine/platform/Store.h"
 
 namespace fennimore {
-namespace {
-
-constexpr int kFirstYear = 1970;
-constexpr int kLastYear = 9999;
-
-}  // namespace
 
 std::optional<LocalTime> dateOf(int number) {
     const LocalTime date{.year = number / 10'000, .month = number / 100 % 100, .day = number % 100};

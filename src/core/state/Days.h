@@ -9,6 +9,10 @@
 
 namespace fennimore {
 
+/// The years that a saved date may name.
+inline constexpr int kFirstYear = 1970;
+inline constexpr int kLastYear = 9999;
+
 /// 20260314 for the 14th of March 2026: a later date is a larger number.
 constexpr int dateNumber(const LocalTime& time) {
     return time.year * 10'000 + time.month * 100 + time.day;
