@@ -4,7 +4,6 @@
 #include <malloc.h>
 
 #include <cstddef>
-#include <limits>
 #include <stdexcept>
 #include <utility>
 
