@@ -58,7 +58,7 @@ struct Common_CarParkingView::Parts {
     Road& road = *deck.add<Road>(lot.stage());
     RobotCar& robot = *deck.addChild(std::make_unique<RobotCar>(), lot_order::kRobotCar);
     ParkingBlocks blocks{deck, lot.stage()};
-    IdleMotion idleMotion{blocks};
+    IdleMotion idleMotion;
     TrackReminder reminder{lot.hintLayer(), blocks, lot.stage()};
 
     SellButton sale{lot};

@@ -1,9 +1,6 @@
 #include "parking/lot/LotRules.h"
 
-#include <algorithm>
 #include <array>
-#include <optional>
-#include <vector>
 
 #include "core/state/Amounts.h"
 
@@ -26,11 +23,6 @@ constexpr float kEdgeZone = 20;
 constexpr int kFirstRightwards = 10;
 constexpr int kLastRightwards = 6;
 
-/// Between two cars at rest, so that they never touch as they tremble.
-constexpr float kCarGap = 4;
-/// A wander that would end closer than this to where it began is blocked.
-constexpr float kShortestWander = 10;
-
 constexpr int kProgressPerStep = 5;
 constexpr double kPricesPerSale = 100;
 constexpr double kOilPayoutsPerScore = 5;
@@ -42,30 +34,6 @@ constexpr Rect kBetweenStageButtons{.left = 64, .bottom = 0, .right = 576, .top 
 float markSpacing(int fillSeconds) {
     const int spacing = 100 / fillSeconds;
     return static_cast<float>(spacing);
-}
-
-/// Where a car that leaves `car` for `x` comes to rest: there, or short of the first car in its way; none
-/// when that is too short a way, or would leave it on another car.
-std::optional<float> clearStop(const Rect& car, float x, std::span<const Rect> others) {
-    const float from = car.centre().x;
-    const float reach = car.width() / 2 + kCarGap;
-    // The centres at which the car would rest on each car of its row.
-    std::vector<std::pair<float, float>> taken;
-    for (const Rect& other : others) {
-        if (other.bottom < car.top && car.bottom < other.top)
-            taken.emplace_back(other.left - reach, other.right + reach);
-    }
-
-    float stop = x;
-    for (const auto& [low, high] : taken) {
-        if (low < from && from < high) continue;  // it stands on that one now, and leaves it
-        if (x > from && from <= low) stop = std::min(stop, low);
-        if (x < from && high <= from) stop = std::max(stop, high);
-    }
-    const bool restsOnAnother = std::ranges::any_of(
-        taken, [stop](const auto& range) { return range.first < stop && stop < range.second; });
-    if (restsOnAnother || std::abs(stop - from) < kShortestWander) return std::nullopt;
-    return stop;
 }
 
 }  // namespace
@@ -90,18 +58,6 @@ Drift wander(Drift from, float step) {
 
     const float x = from.direction < kLastRightwards ? from.x - step : from.x + step;
     return {std::clamp(x, kLotArea.left, kLotArea.right), from.direction - 1};
-}
-
-Drift wanderAmong(Drift from, float step, Size car, float y, std::span<const Rect> others) {
-    const Rect start = Rect::at(Vec2{from.x, y} - car.centre(), car);
-    const Drift planned = wander(from, step);
-    if (const auto stop = clearStop(start, planned.x, others)) return {*stop, planned.direction};
-
-    const bool rightwards = planned.x > from.x;
-    const Drift back{std::clamp(from.x + (rightwards ? -step : step), kLotArea.left, kLotArea.right),
-                     rightwards ? kLastRightwards - 1 : kFirstRightwards};
-    if (const auto stop = clearStop(start, back.x, others)) return {*stop, back.direction};
-    return from;
 }
 
 float keepBetweenStageButtons(float x, float width) {

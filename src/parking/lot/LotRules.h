@@ -1,8 +1,6 @@
 // The parking lot's measures and rules, as functions of plain values.
 #pragma once
 
-#include <span>
-
 #include "core/state/Terms.h"
 #include "engine/Geometry.h"
 
@@ -34,10 +32,6 @@ struct Drift {
     bool operator==(const Drift&) const = default;
 };
 Drift wander(Drift from, float step);
-/// The same for a car of the size `car` at the height `y`, among others that rest in `others`: it stops short
-/// of the first that stands in its way, turns round as at an edge when one stands right beside it, and stays
-/// where it is when it has no room either way. It never comes to rest on another.
-Drift wanderAmong(Drift from, float step, Size car, float y, std::span<const Rect> others);
 
 constexpr bool canMerge(int level, int otherLevel) {
     return level == otherLevel && level < kCarLevelCount;

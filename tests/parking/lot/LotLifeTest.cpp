@@ -28,35 +28,6 @@ TEST_F(LotLifeTest, CarsWanderSidewaysWithinTheLot) {
     EXPECT_TRUE(kLotArea.contains(at(2)));
 }
 
-TEST_F(LotLifeTest, AFullLotWandersWithoutOneCarOnAnother) {
-    Cars cars;
-    for (int block = 1; block <= kParkingBlockCount; ++block) cars[block] = block;
-    prepare(cars, kParkingBlockCount);
-    toPlayArea();
-    const auto lotCars = [] {
-        std::vector<Shown> found = allShown("CarSprite");
-        std::erase_if(found, [](const Shown& car) { return !car.node->ancestor<CarLot>(); });
-        return found;
-    };
-    std::map<int, float> farthest;
-    const std::vector<Shown> start = lotCars();
-    ASSERT_EQ(start.size(), cars.size());
-
-    for (int second = 0; second < 300; ++second) {
-        wait(1);
-        const std::vector<Shown> now = lotCars();
-        for (size_t one = 0; one < now.size(); ++one) {
-            farthest[now[one].node->tag()] = std::max(farthest[now[one].node->tag()],
-                                                      std::abs(now[one].centre().x - start[one].centre().x));
-            for (size_t other = one + 1; other < now.size(); ++other)
-                ASSERT_FALSE(now[one].box.intersects(now[other].box))
-                    << "levels " << now[one].node->tag() << " and " << now[other].node->tag() << " after "
-                    << second << " s";
-        }
-    }
-    EXPECT_GE(std::ranges::count_if(farthest, [](const auto& car) { return car.second >= 80; }), 6);
-}
-
 TEST_F(LotLifeTest, RemindersComeInTheirTime) {
     prepare({{2, 2}});
     grant(Booster::Oil);

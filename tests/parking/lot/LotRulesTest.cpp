@@ -16,26 +16,6 @@ TEST(LotRules, CarsWanderBetweenTheEdges) {
     for (const auto& [from, to] : cases) EXPECT_EQ(wander(from, 100), to) << from.x;
 }
 
-// Cars of 80 x 140 in a row at y 600; the one that wanders starts at x 300.
-TEST(LotRules, AWanderingCarStopsShortOfTheNextTurnsBackOrStays) {
-    const auto carAt = [](float x, float y = 600) { return Rect::at({x - 40, y - 70}, {80, 140}); };
-    const struct {
-        Drift from;
-        std::vector<Rect> others;
-        Drift to;
-    } cases[] = {
-        {{300, 0}, {}, {200, -1}},
-        {{300, 0}, {carAt(500), carAt(300, 800)}, {200, -1}},
-        {{300, 0}, {carAt(150)}, {234, -1}},
-        {{300, 0}, {carAt(215), carAt(460)}, {376, 10}},
-        {{300, 0}, {carAt(215), carAt(385)}, {300, 0}},
-        {{300, 6}, {carAt(300)}, {400, 5}},
-        {{300, 6}, {carAt(380), carAt(150)}, {234, 5}},
-    };
-    for (const auto& [from, others, to] : cases)
-        EXPECT_EQ(wanderAmong(from, 100, {80, 140}, 600, others), to) << others.size();
-}
-
 TEST(LotRules, APayoutStaysClearOfTheStageButtons) {
     const struct {
         float x;

@@ -2,7 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/platform/Random.h"
-#include "parking/lot/cars/ParkingBlocks.h"
+#include "parking/lot/cars/ParkingBlock.h"
 
 namespace fennimore {
 namespace {
@@ -21,18 +21,10 @@ Action jiggleAt(Vec2 home) {
 }  // namespace
 
 void IdleMotion::stir(ParkingBlock& block) {
-    if (++movements_ % kMovementsPerWander == 0 && wander(block))
-        return block.car().run(moveTo(1, block.home()));
-    block.car().run(jiggleAt(block.home()));
-}
+    if (++movements_ % kMovementsPerWander != 0) return block.car().run(jiggleAt(block.home()));
 
-bool IdleMotion::wander(ParkingBlock& block) {
-    const auto step = static_cast<float>(kShortestWander + rng().below(kLongestWander - kShortestWander + 1));
-    std::vector<Rect> others;
-    for (const ParkingBlock& other : blocks_) {
-        if (&other != &block && other.level() > 0) others.push_back(other.restingBox());
-    }
-    return block.shiftHome(step, others);
+    block.shiftHome(static_cast<float>(kShortestWander + rng().below(kLongestWander - kShortestWander + 1)));
+    block.car().run(moveTo(1, block.home()));
 }
 
 }  // namespace fennimore

@@ -1,7 +1,5 @@
 #include "parking/lot/cars/ParkingBlock.h"
 
-#include <utility>
-
 #include "core/screen/Toolkit.h"
 #include "core/screen/effects/Particles.h"
 #include "parking/lot/LotOrder.h"
@@ -126,15 +124,10 @@ void ParkingBlock::hopTo(Vec2 newHome) {
     car_->run(jumpTo(0.3f, home_, 20));
 }
 
-Rect ParkingBlock::restingBox() const {
-    if (level_ < 1) return {};
-    return Rect::at(home_ - car_->size().centre(), car_->size());
-}
-
-bool ParkingBlock::shiftHome(float step, std::span<const Rect> others) {
-    const Drift drift = wanderAmong({home_.x, driftDirection_}, step, car_->size(), home_.y, others);
+void ParkingBlock::shiftHome(float step) {
+    const Drift drift = wander({home_.x, driftDirection_}, step);
+    home_.x = drift.x;
     driftDirection_ = drift.direction;
-    return std::exchange(home_.x, drift.x) != drift.x;
 }
 
 void ParkingBlock::keepMarkersUnderCar() {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 
 #include "core/state/Iou.h"
 #include "engine/scene/Sprite.h"
@@ -47,11 +46,8 @@ public:
     void lift();
     void release();
     void hopTo(Vec2 newHome);
-    /// Where the car rests, or will once it has landed; empty when the block has no car.
-    Rect restingBox() const;
-    /// Moves the home sideways, the way that the car is drifting, but never onto another car. Returns
-    /// whether it moved.
-    bool shiftHome(float step, std::span<const Rect> others);
+    /// Moves the home sideways, the way that the car is drifting.
+    void shiftHome(float step);
     /// Marks the car as a match for the one being dragged.
     void showRing(bool shown) { ring_->setVisible(shown); }
     /// Every frame.
