@@ -2,8 +2,10 @@
 // the background step, or a kill after leaving the screen. What the next launch shows and pays must be
 // the game as it stood just before the input or just after the whole of its effect, never a mix of the
 // two. A whole save is not enough for that, so each is judged by a next launch that has settled.
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/Scenes.h"
@@ -77,6 +79,16 @@ Vec2 carOfLevel(int level, size_t index) {
 
 void mergeTwo(Driver& game, int level) {
     game.drag(carOfLevel(level, 1), carOfLevel(level, 0));
+}
+
+/// The levels of the cars that the lot shows, from the lowest.
+std::string lotCars(Driver&) {
+    std::vector<int> levels;
+    for (const Shown& car : allShown("CarSprite")) {
+        if (car.node->ancestor<CarLot>()) levels.push_back(car.node->tag());
+    }
+    std::ranges::sort(levels);
+    return fmt::format("{}", fmt::join(levels, " "));
 }
 
 void openJackpot(Driver& game) {
@@ -176,7 +188,10 @@ const Flow kFlows[] = {
              toPlayArea(game);
          },
      .input = [](Driver& game) { mergeTwo(game, 7); },
-     .wholeEffect = 4},
+     .wholeEffect = 4,
+     .look = lotCars,
+     .shownBefore = "2 7 7",
+     .shownAfter = "2 8"},
     {.name = "MergeThatInvents",
      .setUp =
          [](Driver& game) {
@@ -184,7 +199,10 @@ const Flow kFlows[] = {
              toPlayArea(game);
          },
      .input = [](Driver& game) { mergeTwo(game, 3); },
-     .wholeEffect = 8},
+     .wholeEffect = 8,
+     .look = lotCars,
+     .shownBefore = "2 3 3",
+     .shownAfter = "2 4"},
     {.name = "Oil",
      .setUp =
          [](Driver& game) {

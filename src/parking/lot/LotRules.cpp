@@ -66,9 +66,10 @@ float keepBetweenStageButtons(float x, float width) {
     return least < most ? std::clamp(x, least, most) : kBetweenStageButtons.centre().x;
 }
 
-float newCarPopupDelay(int newLevel) {
+Reveal revealOf(int newLevel) {
     // A player's very first merge is not kept waiting.
-    return newLevel <= 2 ? 0.3f : 1.3f;
+    if (newLevel <= 2) return {.popupSeconds = 0.3f, .holdSeconds = 0.3f};
+    return {.popupSeconds = 1.3f, .holdSeconds = 4.4f};
 }
 
 int progressForMerge(int newLevel, int playerLevel) {

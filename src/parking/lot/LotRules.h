@@ -41,8 +41,13 @@ constexpr bool canMerge(int level, int otherLevel) {
 /// cover none of it.
 float keepBetweenStageButtons(float x, float width);
 
-/// How long after the drop a merge that invents a level opens its popup.
-float newCarPopupDelay(int newLevel);
+/// When a merge that invents a level opens its popup, and how much longer than a plain merge its cars
+/// then wait before they become one.
+struct Reveal {
+    float popupSeconds;
+    float holdSeconds;
+};
+Reveal revealOf(int newLevel);
 
 /// In percent of the level bar.
 int progressForMerge(int newLevel, int playerLevel);

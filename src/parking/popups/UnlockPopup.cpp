@@ -42,12 +42,13 @@ bool UnlockPopup::init() {
 
 void UnlockPopup::createCarUnlockPopup(int level) {
     fireConfetti(*this);
-    bookInvention(level, stage());
+    // The merge that made the car saves the level, with these figures, as it ends.
+    const CarFigures figures = figuresOf(level, stage());
 
-    buildBar("Speed:", 150, 399, getSpeedOfRunningCarInStage(level, stage()));
+    buildBar("Speed:", 150, 399, figures.speed);
     buildBar("Earning:", 170, 331, carConfig(stage(), level).earningPercentage);
     buildCars(level);
-    buildDetails(level);
+    buildDetails(level, figures.scorePerSecond);
     scheduleOnce("CarAction", 1, [this] { CarAction(); });
 }
 
@@ -77,14 +78,13 @@ void UnlockPopup::buildCars(int level) {
     flash_->setScale(3);
 }
 
-void UnlockPopup::buildDetails(int level) {
+void UnlockPopup::buildDetails(int level, Coins scorePerSecond) {
     Label* name = LabelCreate(*this, carConfig(stage(), level).name,
                               {.at = {328, 965}, .size = 60, .box = {200, 70}, .color = kGreen, .zOrder = 4});
     name->setOutline(kBlack, 4);
 
-    const Coins score = toCoins(getStageCarRunningScorePerSecond(level, stage()));
     Label* earnings =
-        addLabel(*this, fmt::format("+ {}", score),
+        addLabel(*this, fmt::format("+ {}", scorePerSecond),
                  {.at = {273, 256}, .box = {340, 40}, .horizontal = HAlign::Left, .anchor = {0, 0.5f}});
     details_ = {name, earnings, createSprite(*this, "Unlockcoin.png", {246, 256}, 2)};
 

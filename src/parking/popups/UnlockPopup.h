@@ -1,7 +1,8 @@
-// Greets the first car of a new level, and books that level as invented.
+// Greets the first car of a new level. The merge that made it books the level as invented.
 #pragma once
 
 #include "core/screen/Screen.h"
+#include "core/state/Terms.h"
 
 namespace fennimore {
 
@@ -21,7 +22,7 @@ public:
 private:
     void buildBar(std::string_view caption, float captionWidth, float y, int percent);
     void buildCars(int level);
-    void buildDetails(int level);
+    void buildDetails(int level, Coins scorePerSecond);
 
     Sprite* close_ = nullptr;
     Sprite* gotIt_ = nullptr;

@@ -37,24 +37,78 @@ TEST_F(MergeTest, UnequalCarsAndTopCarsArePutDown) {
     EXPECT_EQ(saved(), before);
 }
 
-TEST_F(MergeTest, ANewLevelAppearsWithItsPopup) {
+struct Invention {
+    int level;  ///< of the two cars, the highest invented
+    double popupSeconds;
+    double changeSeconds;
+};
+
+void PrintTo(const Invention& invention, std::ostream* out) {
+    *out << "level " << invention.level;
+}
+
+class NewLevel : public LotTest, public testing::WithParamInterface<Invention> {};
+
+// The popup shows the new car while the lot still holds the two old ones, which become one only later.
+TEST_P(NewLevel, TheLotChangesWellAfterThePopupHasOpened) {
+    const auto [level, popupSeconds, changeSeconds] = GetParam();
+    const Cars before{{2, level}, {12, level}};
+    begin(before, level);
+    merge(level);
+    wait(popupSeconds - 0.05);
+    EXPECT_FALSE(shows("UnlockPopup"));
+    wait(0.1);
+    EXPECT_TRUE(shows("UnlockPopup"));
+    wait(changeSeconds - popupSeconds - 0.1);
+    EXPECT_EQ(carsOf(level).size(), 2u);
+    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(getHowManyCarsNumberOpenedInStage(1), level);
+    EXPECT_EQ(getTotalCarMergedInStage(1), 0);
+
+    wait(0.1);
+    EXPECT_EQ(carsOf(level).size(), 0u);
+    EXPECT_EQ(carsOf(level + 1).size(), 1u);
+    EXPECT_EQ(saved(), (Cars{{2, level + 1}}));
+    EXPECT_EQ(getHowManyCarsNumberOpenedInStage(1), level + 1);
+    EXPECT_EQ(getTotalCarMergedInStage(1), 1);
+    EXPECT_EQ(toCoins(getStageCarRunningScorePerSecond(level + 1, 1)), carConfig(1, level + 1).score);
+}
+
+INSTANTIATE_TEST_SUITE_P(Timeline, NewLevel,
+                         testing::Values(Invention{.level = 1, .popupSeconds = 0.3, .changeSeconds = 0.7},
+                                         Invention{.level = 3, .popupSeconds = 1.3, .changeSeconds = 4.8}));
+
+TEST_F(MergeTest, TheNewCarsPopupCanBeClosedBeforeTheLotChanges) {
     begin({{2, 3}, {12, 3}}, 3);
     merge(3);
-    wait(1.2);
-    EXPECT_FALSE(shows("UnlockPopup"));
-    EXPECT_EQ(saved(), (Cars{{2, 3}, {12, 3}}));
-    EXPECT_EQ(getTotalCarMergedInStage(1), 0);
-    wait(0.2);
-    EXPECT_TRUE(shows("UnlockPopup"));
-    EXPECT_EQ(saved(), (Cars{{2, 4}}));
-    EXPECT_EQ(getHowManyCarsNumberOpenedInStage(1), 4);
-    EXPECT_EQ(getTotalCarMergedInStage(1), 1);
-
-    wait(3);
+    wait(4);
     tapOn("Got it");
     wait(0.6);
+    EXPECT_FALSE(shows("UnlockPopup"));
+    EXPECT_EQ(saved(), (Cars{{2, 3}, {12, 3}}));
+    wait(0.5);
+    EXPECT_EQ(saved(), (Cars{{2, 4}}));
     EXPECT_EQ(carsOf(4).size(), 1u);
     EXPECT_EQ(getHowManyCarsNumberOpenedInStage(1), 4);
+}
+
+// The second pair merges while the first still waits for its moment: it invents nothing more.
+TEST_F(MergeTest, APairThatMergesWhileAnotherInventsFollowsIt) {
+    begin({{2, 3}, {12, 3}, {5, 3}, {7, 3}}, 3);
+    grant(Booster::Magnet);
+    wait(0.1);
+    tap(kMagnetButton);
+    shown("PowerupIndicator").node->removeFromParent();
+    size_t popups = 0;
+    for (int frame = 0; frame < 450; ++frame) {  // 7.5 s: until the first pair has become one
+        game().frame();
+        popups = std::max(popups, allShown("UnlockPopup").size());
+    }
+    EXPECT_EQ(popups, 1u);
+    EXPECT_EQ(carsOf(4).size(), 2u);
+    EXPECT_EQ(saved().size(), 2u);
+    EXPECT_EQ(getHowManyCarsNumberOpenedInStage(1), 4);
+    EXPECT_EQ(getTotalCarMergedInStage(1), 2);
 }
 
 TEST_F(MergeTest, TheMagnetPassesOverAPairThatIsMerging) {
@@ -115,6 +169,7 @@ protected:
     void end(Ending ending) {
         if (ending == Ending::BackgroundThenKill) game().background();
         if (ending == Ending::BackThenKill || ending == Ending::Back) game().back();
+        if (ending == Ending::Back) wait(6);  // on the screen that the back key left, or under the popup
         if (ending != Ending::Back) restart();
         toPlayArea();
         wait(1);  // for the level progress to arrive
@@ -146,7 +201,9 @@ TEST_P(MergeEnding, LeavesBothCarsOrTheWholeMergeCountedOnce) {
     wait(seconds);
     end(ending);
 
-    const bool merged = ending != Ending::Kill || seconds >= (invents ? 1.3 : 0.4);
+    const bool popupOpen = invents && seconds >= 1.3;  // it keeps the back key to itself
+    const bool leftFirst = ending == Ending::BackgroundThenKill || (ending == Ending::BackThenKill && !popupOpen);
+    const bool merged = ending == Ending::Back || leftFirst || seconds >= (invents ? 4.8 : 0.4);
     EXPECT_FALSE(shows("UnlockPopup"));
     const Cars before{{2, level}, {12, level}};
     const Cars after{{2, level + 1}};
@@ -175,7 +232,7 @@ TEST_P(MergeEnding, LeavesBothCarsOrTheWholeMergeCountedOnce) {
 std::vector<Moment> momentsAfterDrops() {
     std::vector<Moment> moments;
     for (const bool invents : {false, true}) {
-        for (const double seconds : {0.1, 0.35, 0.5, 1.2, 1.5, 5.0}) {
+        for (const double seconds : {0.1, 0.35, 0.5, 1.2, 1.5, 4.5, 5.0}) {
             for (const Ending ending :
                  {Ending::Kill, Ending::BackgroundThenKill, Ending::BackThenKill, Ending::Back})
                 moments.push_back({invents, seconds, ending});

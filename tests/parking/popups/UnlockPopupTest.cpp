@@ -31,16 +31,22 @@ TEST_F(UnlockPopupTest, EveryLevelIsBookedOnce) {
     EXPECT_THAT(raisedTheBox, testing::ElementsAre(6, 9, 11, 13, 15, 17, 19, 21, 22, 23, 24, 25, 26, 27));
 }
 
-TEST_F(UnlockPopupTest, SavesTheCarsFiguresInItsOwnStage) {
+// It shows what booking the level will save, and books nothing itself: the merge does that as it ends.
+TEST_F(UnlockPopupTest, ShowsTheFiguresThatBookingSavesInItsOwnStage) {
     setCurrentEarningOfCarTrack(2, 2);
     toPlayArea(2);
     globals.WhichStageSelected = 3;
     unlock(2);
-
+    wait(2);
     const CarConfig car = carConfig(2, 2);
+    EXPECT_TRUE(shows(fmt::format("+ {}", 2 * car.score)));
+    EXPECT_EQ(getHowManyCarsNumberOpenedInStage(2), 1);
+
+    bookInvention(2, 2);
     EXPECT_EQ(toCoins(getStageCarRunningScorePerSecond(2, 2)), 2 * car.score);
     EXPECT_EQ(toCoins(getStageCarPrice(2, 2)), car.price);
     EXPECT_EQ(getSpeedOfRunningCarInStage(2, 2), car.speed);
+    EXPECT_EQ(figuresOf(2, 2).speed, car.speed);
     EXPECT_EQ(getHowManyCarsNumberOpenedInStage(3), 1);
 }
 

@@ -35,7 +35,7 @@ CarMerge::CarMerge(Screen& lot, Node& deck, LotLessons& lessons, TrackReminder& 
 
 void CarMerge::mergerCarEffect(ParkingBlock& target, ParkingBlock& other, float approachSeconds) {
     const int level = target.level();
-    const bool invents = level == getHowManyCarsNumberOpenedInStage(lot_.stage());
+    const bool invents = level == getHowManyCarsNumberOpenedInStage(lot_.stage()) && inventing_ != level + 1;
     if (invents && isPopupOpen()) return;
 
     if (reminder_.isDue()) reminder_.restart();
@@ -49,17 +49,16 @@ void CarMerge::mergerCarEffect(ParkingBlock& target, ParkingBlock& other, float 
     target.car().run(sequence(meet, swing(target.home(), -kSwingWidth)));
     other.car().run(sequence(meet, swing(target.home(), kSwingWidth)));
 
-    if (!invents) {
-        return settleAfter(lot_, approachSeconds + 2 * kSwingSeconds, Owed{},
-                           [this, &target, &other] { complete(target, other); });
+    float holdSeconds = 0;
+    if (invents) {
+        const Reveal reveal = revealOf(level + 1);
+        inventing_ = level + 1;
+        holdSeconds = reveal.holdSeconds;
+        // Until the popup opens the lot is busy, and so takes no touch; the old cars stay until the end.
+        lot_.run(after(reveal.popupSeconds, [this, level] { openNewCarPopup(level + 1); }));
     }
-    // The new car is shown, saved and counted as the popup opens over the lot, all in one step.
-    const float popupSeconds = newCarPopupDelay(level + 1);
-    lot_.run(delay(popupSeconds));  // a busy lot takes no touch
-    settleAfter(lot_, popupSeconds, Owed{}, [this, &target, &other] {
-        complete(target, other);
-        if (!lot_.hasLeft()) openNewCarPopup(target.level());
-    });
+    settleAfter(lot_, approachSeconds + 2 * kSwingSeconds + holdSeconds, Owed{},
+                [this, &target, &other, invents] { complete(target, other, invents); });
 }
 
 bool CarMerge::isPopupOpen() const {
@@ -79,12 +78,13 @@ void CarMerge::openNewCarPopup(int level) {
     open<UnlockPopup>(*lot_.parent(), lot_order::kNewCarPopup, ModalPopupTag)->createCarUnlockPopup(level);
 }
 
-void CarMerge::complete(ParkingBlock& target, ParkingBlock& other) {
+void CarMerge::complete(ParkingBlock& target, ParkingBlock& other, bool invents) {
     const int stage = lot_.stage();
     const int level = target.level();
+    if (invents) inventing_ = 0;
     setTotalTimesParticularCarMergedInStage(level, stage);
     DC_setTotalMergeCard(stage);
-    bookInvention(level + 1, stage);  // the popup, when it opens, finds the level booked
+    bookInvention(level + 1, stage);  // also when a pair that followed the inventing one ends first
     other.vacate();
     target.promote();
 

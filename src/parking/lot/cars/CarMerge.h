@@ -1,8 +1,9 @@
 // Two cars of a level swing round each other and become one of the next.
 //
-// The merge is one step at the end of the swing, or as the new-car popup opens: the cars, the counts and
-// the new level are saved together. The step comes early when the screen is left or the app goes to the
-// background; killed before it, the game keeps both cars and has counted nothing.
+// The merge is one step, once the cars have swung round and, when they invent a level, have waited while
+// the new-car popup shows it: the cars, the counts and the new level are saved together. The step comes
+// early when the screen is left or the app goes to the background; killed before it, the game keeps both
+// cars and has counted nothing.
 #pragma once
 
 #include "core/screen/Screen.h"
@@ -26,12 +27,14 @@ public:
 private:
     bool isPopupOpen() const;
     void cheer();
-    void complete(ParkingBlock& target, ParkingBlock& other);
+    void complete(ParkingBlock& target, ParkingBlock& other, bool invents);
 
     Screen& lot_;
     LotLessons& lessons_;
     TrackReminder& reminder_;
     MergeFlash* flash_;
+    /// The level that a merge under way invents, 0 when none: a pair that merges meanwhile only follows it.
+    int inventing_ = 0;
 };
 
 }  // namespace fennimore
