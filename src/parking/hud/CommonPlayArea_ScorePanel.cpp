@@ -58,33 +58,28 @@ void CommonPlayArea_ScorePanel::buildCoins() {
     earnings_->setOutline(kInk, 3);
 }
 
+// The portrait, with the badge that marks a reward to claim, stands out of sight: the mechanic is the one
+// that the player taps.
 void CommonPlayArea_ScorePanel::buildCharacter() {
     portrait_ = createSprite(*this, "Common_Character.png", kHiddenPosition);
-    mechanic_ = addChild(std::make_unique<Mechanic>(), -1);
-    // At her upper corner, since a tap on her opens the rewards; the portrait is parked out of sight.
-    const Rect her = mechanic_->boundingBox();
-    rewardBadge_ = createSprite(*this, "Common_ExclamationMark.png", {her.right - 12, her.top - 12});
+    rewardBadge_ = createSprite(*portrait_, "Common_ExclamationMark.png",
+                                {portrait_->width() - 10, portrait_->height() - 30});
     rewardBadge_->setVisible(false);
     ScaleInOutEffect(rewardBadge_);
-}
-
-void CommonPlayArea_ScorePanel::showRewardBadge() {
-    const bool claimable = isAchivmentAvailable(stage()) || isDailyChallangeCompleted(stage());
-    rewardBadge_->setVisible(claimable && mechanic_->isVisible() && mechanic_->opacity() > 0);
-    rewardBadge_->setOpacity(mechanic_->opacity());  // the tutorial fades her out
+    mechanic_ = addChild(std::make_unique<Mechanic>(), -1);
 }
 
 void CommonPlayArea_ScorePanel::update(float) {
     const bool popupMode = followPopups();
     mapButton_->showCount(getCarsAvailableInParking(), getHowManyCarParkingBlocksOpened(stage()));
     mechanic_->keepMoving();
+    rewardBadge_->setVisible(isAchivmentAvailable(stage()) || isDailyChallangeCompleted(stage()));
     renewDailyChallenges(wallClock().now());
     payIdleEarnings();
     coins_->show(coinBalance(stage()));
     bar_->refreshBalances();
     followLevel();
     setItemsVisible(!isShopOpen());
-    showRewardBadge();
 
     if (!popupMode && globals.ISParkingViewOpen) {
         stageButtons_->showAround(stage());

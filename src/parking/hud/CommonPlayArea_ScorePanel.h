@@ -50,8 +50,6 @@ private:
 
     void buildCoins();
     void buildCharacter();
-    /// On her while a reward waits to be claimed in this stage.
-    void showRewardBadge();
     void setItemsVisible(bool visible);
     void setHintedButtonsOpacity(int opacity);
 
