@@ -17,13 +17,12 @@ Mechanic::Mechanic() : Skeleton("Duvessa Girl.json", "Duvessa Girl.atlas") {
     setPosition({67, 902});
     setScale(-0.8f, 0.8f);
 
-    rays_ = createSprite(*this, "LS_rays.png", centre() + Vec2{0, 75}, -1, From::File);
-    rays_->setScale(0.5f);
-    rays_->run(forever(rotateBy(2, -360)));
+    Sprite* rays = createSprite(*this, "LS_rays.png", centre() + Vec2{0, 75}, -1, From::File);
+    rays->setScale(0.5f);
+    rays->run(forever(rotateBy(2, -360)));
 }
 
 void Mechanic::keepMoving() {
-    rays_->setOpacity(opacity());  // they leave with her when she steps into the tutorial's bubble
     if (isBusy()) return;
     float seconds = 0;
     for (const std::string_view animation : kRoutine) {

@@ -15,9 +15,6 @@ public:
     bool takesTap(const Touch& touch) const;
     /// She squashes, and takes no other tap until `then` has run.
     void answerTap(std::function<void()> then);
-
-private:
-    Node* rays_;
 };
 
 }  // namespace fennimore

@@ -68,8 +68,8 @@ struct Common_CarParkingView::Parts {
 
     CarMerge merge{lot, deck, lessons, reminder};
     CarDrag drag{lot, blocks, lessons, {merge, gate, sale}};
+    Oil oil{lot, blocks, lessons};
     Magnet magnet{lot, blocks, merge, lessons};
-    Oil oil{lot, blocks, lessons};  // its badge overlaps the magnet
     DropBox box{lot, blocks, lessons};
 };
 

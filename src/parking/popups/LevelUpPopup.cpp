@@ -60,7 +60,7 @@ void LevelUpPopup::buildLevelBar(int level) {
 
     int mark = advanceLevelWindow(level, stage());
     for (const float x : {52.f, 218.f, 402.f, 588.f}) {
-        LabelCreate(*this, fmt::format("Lv.{}", mark), {.at = {x, 658}, .box = {100, 75}})->setBold();
+        LabelCreate(*this, fmt::format("Lv.{}", mark), {.at = {x, 658}, .box = {120, 75}})->setBold();
         mark += kLevelsBetweenMarks;
     }
 }

@@ -85,7 +85,7 @@ void UnlockPopup::buildDetails(int level, Coins scorePerSecond) {
 
     Label* earnings =
         addLabel(*this, fmt::format("+ {}", scorePerSecond),
-                 {.at = {273, 256}, .box = {340, 40}, .horizontal = HAlign::Left, .anchor = {0, 0.5f}});
+                 {.at = {273, 256}, .box = {200, 70}, .horizontal = HAlign::Left, .anchor = {0, 0.5f}});
     details_ = {name, earnings, createSprite(*this, "Unlockcoin.png", {246, 256}, 2)};
 
     if (level < kCarLevelCount) {
