@@ -17,6 +17,18 @@ constexpr std::array<std::string_view, kBoosters.size()> kBoosterIcons{
 
 constexpr float kLoneIconX = 333;
 constexpr int kLevelsBetweenMarks = 3;
+/// Of the width on the screen, for the text in bold and a margin at the edge.
+constexpr float kFittedShare = 0.9f;
+
+/// The marks at the ends of the bar have boxes that reach past the screen's edges. Their text keeps to
+/// the part on the screen, in a smaller font where a translation is long.
+void keepOnScreen(Label& mark) {
+    const float onScreen = 2 * std::min(mark.position().x, kWindow.width - mark.position().x);
+    if (onScreen >= mark.width()) return;
+    const TextLayout fitted = TextLayout::fitted(languageFont(kRoundedFont), decodeUtf8(mark.text()),
+                                                 mark.fontSize(), {onScreen * kFittedShare, mark.height()});
+    mark.setFontSize(fitted.fontSize);
+}
 
 }  // namespace
 
@@ -60,7 +72,9 @@ void LevelUpPopup::buildLevelBar(int level) {
 
     int mark = advanceLevelWindow(level, stage());
     for (const float x : {52.f, 218.f, 402.f, 588.f}) {
-        LabelCreate(*this, fmt::format("Lv.{}", mark), {.at = {x, 658}, .box = {120, 75}})->setBold();
+        Label* label = LabelCreate(*this, fmt::format("Lv.{}", mark), {.at = {x, 658}, .box = {120, 75}});
+        label->setBold();
+        keepOnScreen(*label);
         mark += kLevelsBetweenMarks;
     }
 }

@@ -1,4 +1,6 @@
+#include "core/screen/Factories.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
 #include "parking/hud/HudTest.h"
 #include "parking/popups/LevelRewards.h"
 
@@ -74,6 +76,27 @@ TEST_F(LevelUpPopupTest, ShowsWhatItCreditedAndClosesOnceTheLotKnows) {
     EXPECT_FALSE(globals.IsLevelUpOpen);
     wait(0.6);
     EXPECT_FALSE(shows("LevelUpPopup"));
+}
+
+// The marks at the bar's ends have boxes that reach past the screen's edges.
+TEST_F(LevelUpPopupTest, TheBarsMarksStayWholeOnTheScreenInALongLanguage) {
+    globals.LanguageID = 19;  // German
+    store().save(keys::levelUpWindowStart(1), 91);
+    toPlayArea();
+    levelUp();
+    game().engine().compose();
+    int marks = 0;
+    for (const Shown& each : screenTree()) {
+        const auto* label = dynamic_cast<const Label*>(each.node);
+        if (!label || !label->text().starts_with("Stufe\u00a0")) continue;
+        ++marks;
+        const float width = TextLayout::wrapped(languageFont(kRoundedFont), decodeUtf8(label->text()),
+                                                label->shownFontSize(), 0)
+                                .extent.width;
+        EXPECT_GE(each.centre().x - width / 2, 0) << label->text();
+        EXPECT_LE(each.centre().x + width / 2, kWindow.width) << label->text();
+    }
+    EXPECT_EQ(marks, 4);
 }
 
 }  // namespace
