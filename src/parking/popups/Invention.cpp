@@ -13,7 +13,8 @@ bool detailsCopied(int level, int stage) {
 
 CarFigures shippedFigures(int level, int stage) {
     const CarConfig car = carConfig(stage, level);
-    return {.scorePerSecond = scoreOnTrack(car.score, getCurrentEarningOfCarTrack(stage)), .speed = car.speed};
+    return {.scorePerSecond = scoreOnTrack(car.score, getCurrentEarningOfCarTrack(stage)),
+            .speed = car.speed};
 }
 
 /// From here on the saved figures hold: purchases raise the price, and tracks the score.

@@ -202,7 +202,8 @@ TEST_P(MergeEnding, LeavesBothCarsOrTheWholeMergeCountedOnce) {
     end(ending);
 
     const bool popupOpen = invents && seconds >= 1.3;  // it keeps the back key to itself
-    const bool leftFirst = ending == Ending::BackgroundThenKill || (ending == Ending::BackThenKill && !popupOpen);
+    const bool leftFirst =
+        ending == Ending::BackgroundThenKill || (ending == Ending::BackThenKill && !popupOpen);
     const bool merged = ending == Ending::Back || leftFirst || seconds >= (invents ? 4.8 : 0.4);
     EXPECT_FALSE(shows("UnlockPopup"));
     const Cars before{{2, level}, {12, level}};
