@@ -42,8 +42,12 @@ CarSprite::CarSprite(int stage)
 }
 
 void CarSprite::showLevel(int level) {
-    setFrame(fmt::format("Stage{}_TopCar{}.png", stage_, level));
+    showPicture(level);
     changeCarLight(level);
+}
+
+void CarSprite::showPicture(int level) {
+    setFrame(fmt::format("Stage{}_TopCar{}.png", stage_, level));
 }
 
 void CarSprite::changeCarLight(int level) {

@@ -13,6 +13,8 @@ public:
 
     /// The picture of a level, with its exhaust and lights. The tag is the owner's to set.
     void showLevel(int level);
+    /// The picture alone: the exhaust and lights stay as they were.
+    void showPicture(int level);
     void changeCarLight(int level);
 
     Sprite& exhaust() const { return *exhaust_; }

@@ -34,6 +34,7 @@ ParkingBlock::ParkingBlock(Node& deck, int stage, int number, Vec2 home)
         enter(State::Empty);
     } else {
         showLevel(getCarNumberAtParkingBlock(number, stage));
+        car_->changeCarLight(level_);
         enter(getCarParkingBlocksCarRunningOnWhichTrack(number, stage) >= 1 ? State::OnTrack : State::Parked);
     }
 }
@@ -47,10 +48,12 @@ void ParkingBlock::enter(State state) {
     arrow_->setVisible(state == State::OnTrack);
 }
 
+// The exhaust and lights change only as the lot is built and as a merge ends: a car put here keeps those
+// of the car before it.
 void ParkingBlock::showLevel(int level) {
     level_ = level;
     car_->setTag(level);
-    if (level > 0) car_->showLevel(level);
+    if (level > 0) car_->showPicture(level);
 }
 
 void ParkingBlock::saveCar(int level) {
@@ -146,6 +149,7 @@ void ParkingBlock::promote() {
     calmDown();
     car_->setPosition(home_);
     showLevel(level_ + 1);
+    car_->changeCarLight(level_);
     enter(State::Parked);
     pulse();
     saveCar(level_);
