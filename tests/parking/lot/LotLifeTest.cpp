@@ -28,6 +28,22 @@ TEST_F(LotLifeTest, CarsWanderSidewaysWithinTheLot) {
     EXPECT_TRUE(kLotArea.contains(at(2)));
 }
 
+// The rule of the edges alone decides a wander: the car at the left edge turns right as the other drifts
+// left, and they pass over one another.
+TEST_F(LotLifeTest, WanderingCarsPassOverOneAnother) {
+    begin({{1, 2}, {3, 3}});
+    const auto overlap = [] {
+        return carsOf(2).at(0)->boundingBox().intersects(carsOf(3).at(0)->boundingBox());
+    };
+    ASSERT_FALSE(overlap());
+    bool passed = false;
+    for (int second = 0; second < 120 && !passed; ++second) {
+        wait(1);
+        passed = overlap();
+    }
+    EXPECT_TRUE(passed);
+}
+
 TEST_F(LotLifeTest, RemindersComeInTheirTime) {
     prepare({{2, 2}});
     grant(Booster::Oil);
