@@ -6,7 +6,7 @@
 namespace fennimore {
 
 inline constexpr int kBridgeZ = 11;
-/// How near a switch point a vehicle must come to change sides of the bridge.
+/// How near a switch point a car must come to change sides of the bridge.
 inline constexpr float kBridgeSwitchReach = 80;
 inline constexpr int kTunnelZ = 60;
 

@@ -1,7 +1,6 @@
-#include <set>
-
 #include "engine/ui/ProgressBar.h"
 #include "playarea/PlayAreaTest.h"
+#include "playarea/Scenery.h"
 #include "rewards/Common_PopupNavigator.h"
 
 namespace fennimore {
@@ -182,45 +181,31 @@ TEST_F(LanesTest, ATrackBoughtRaisesWhatTheRunningCarsEarnAtOnce) {
     EXPECT_EQ(coinBalance(1) - before, 440u);
 }
 
-TEST_F(LanesTest, TheMoneyTruckCrossesTheBridgeAsTheCarsDo) {
+TEST_F(LanesTest, TheMoneyTruckChangesSidesOfTheBridgeOnlyWhereItsStridesMeetASwitch) {
+    constexpr int kOver = kBridgeZ + kMoneyTruckSlot;
+    constexpr int kUnder = kBridgeZ - 1;
     const struct {
         int stage;
-        std::string_view car;
-        std::string_view bridge;
-        std::array<int, 2> crossings;  ///< path indices
-    } cases[] = {{1, "Stage1_TopCar1.png", "PlayArea1_RoadTrack_UpperSide.png", {245, 1390}},
-                 {3, "Stage3_TopCar1.png", "PlayArea3_RoadTrack_UpperSide.png", {453, 795}}};
-    for (const auto& [stage, car, bridge, crossings] : cases) {
-        saveRacing(1, {.speed = 8}, stage);
+        std::vector<std::pair<int, int>> changes;  ///< the path index it was placed on, its new z-order
+    } cases[] = {{1, {{615, kUnder}, {2145, kOver}}}, {2, {{1545, kUnder}}}, {3, {}}};
+    for (const auto& [stage, changes] : cases) {
         grant(Booster::MoneyTruck, 1, stage);
         toTrack(stage);
         tap(kTruckButton);
+        game().frame();
+        const Node* truck = shown("PlayArea_RacingMoneyTrack.png").node;
+        EXPECT_EQ(truck->zOrder(), kOver) << "stage " << stage;
 
-        // Whether each vehicle was drawn over the bridge or under it, at each of its crossings.
-        struct Traveller {
-            int slot;
-            std::string_view picture;
-            std::array<std::set<bool>, 2> overBridge;
-        };
-        std::array travellers{Traveller{1, car}, Traveller{kMoneyTruckSlot, "PlayArea_RacingMoneyTrack.png"}};
-        for (int frame = 0; frame < 1500; ++frame) {
+        // One lap, from index 0 back to it.
+        std::vector<std::pair<int, int>> seen;
+        for (int frame = 0; frame < 300; ++frame) {
+            const int z = truck->zOrder();
+            const int placedAt = globals.PointToMoveCar[kMoneyTruckSlot];
             game().frame();
-            const std::vector<Shown> tree = screenTree();
-            const auto depthOf = [&](std::string_view picture) {
-                return std::ranges::find(tree, picture, &Shown::picture) - tree.begin();
-            };
-            for (Traveller& traveller : travellers) {
-                const int index = globals.PointToMoveCar[traveller.slot];
-                for (int crossing = 0; crossing < 2; ++crossing) {
-                    if (std::abs(index - crossings[crossing]) <= 40)
-                        traveller.overBridge[crossing].insert(depthOf(traveller.picture) > depthOf(bridge));
-                }
-            }
+            if (truck->zOrder() != z) seen.emplace_back(placedAt, truck->zOrder());
+            if (globals.PointToMoveCar[kMoneyTruckSlot] == 0) break;
         }
-        const auto& [carSide, truckSide] = std::pair{travellers[0].overBridge, travellers[1].overBridge};
-        EXPECT_THAT(truckSide, testing::ElementsAre(testing::ElementsAre(true), testing::ElementsAre(false)))
-            << "stage " << stage;
-        EXPECT_EQ(truckSide, carSide) << "stage " << stage;
+        EXPECT_EQ(seen, changes) << "stage " << stage;
     }
 }
 

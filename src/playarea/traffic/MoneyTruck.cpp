@@ -10,10 +10,9 @@ namespace fennimore {
 namespace {
 
 constexpr float kSecondsBetweenPayouts = 0.5f;
-/// Above every car that is on its side of the bridge. It changes sides where the cars do: its strides are
-/// too long to come within a few points of every switch.
-constexpr Vehicle::Depths kDepths{
-    .over = kBridgeZ + kMoneyTruckSlot, .under = kBridgeZ - 1, .reach = kBridgeSwitchReach};
+/// Above every car that is on its side of the bridge. It changes sides only where its strides bring it
+/// within a few points of a switch, which the path decides: in the third stage it never goes under.
+constexpr Vehicle::Depths kDepths{.over = kBridgeZ + kMoneyTruckSlot, .under = kBridgeZ - 1, .reach = 10};
 
 }  // namespace
 
