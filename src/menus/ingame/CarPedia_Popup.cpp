@@ -9,6 +9,7 @@ namespace fennimore {
 namespace {
 
 constexpr Size kCarouselView{kWindow.width, 500};
+/// A card's width and a gap of 30.
 constexpr float kCardSpacing = 350;
 /// Less than half the spacing, so at most one card is in the middle.
 constexpr float kMiddleReach = 170;
@@ -24,7 +25,7 @@ bool CarPedia_Popup::init() {
     createSprite(*this, fmt::format("PlayArea{}_IpadBg.png", stage()), kWindowCentre, From::File);
     Sprite* header = createSprite(*this, "DailyGiftTitlebox.png", {kWindowCentre.x, 980}, From::File);
     LabelCreate(*header, "Carpedia",
-                {.at = header->centre() + Vec2{0, 20}, .size = 200, .box = {390, 80}, .font = kTitleFont})
+                {.at = header->centre() + Vec2{0, 20}, .size = 200, .box = {500, 80}, .font = kTitleFont})
         ->setOutline(kBlack, 2);
     createSprite(*this, "CarPedia_Line.png", {kWindowCentre.x, 350});
 
@@ -44,15 +45,15 @@ Label* CarPedia_Popup::addFact(std::string_view caption, float y) {
 }
 
 void CarPedia_Popup::buildCarousel() {
-    // Half a window before the first card and after the last, so that either end rests in the middle.
-    const Size content{kCardSpacing * (kCarLevelCount - 1) + kCarouselView.width, kCarouselView.height};
+    // A card's room more than the cards take, so that either end card rests near the middle. The view
+    // raises the height to its own.
+    const Size content{kCardSpacing * (kCarLevelCount + 1), 400};
     carousel_ =
         addChild(std::make_unique<ScrollView>(kCarouselView, content, ScrollView::Direction::Horizontal), 1);
     carousel_->setPosition({0, kWindowCentre.y - 200});
 
     for (int level = 1; level <= kCarLevelCount; ++level) {
-        const Vec2 position{kWindowCentre.x + kCardSpacing * static_cast<float>(level - 1),
-                            content.height / 2};
+        const Vec2 position{kCardSpacing * static_cast<float>(level), kCarouselView.height / 2};
         Sprite* card = createSprite(carousel_->inner(), "CarPedia_CarBackPopup.png", position);
         createSprite(*card, carPicture(stage(), level), card->centre())->setScale(0.7f);
         cards_.push_back(card);
