@@ -25,7 +25,7 @@ constexpr std::string_view kCoolDownTimer = "diamondTimer";
 
 Label* addPrice(Button& button, std::string_view text, Vec2 offset, Size box) {
     Label* label = createLabel(button, text, kRoundedFont, button.centre() + offset, 40);
-    label->fit(box);
+    label->fit(box, HAlign::Centre, VAlign::Top);
     label->setTextColor(kPriceColor);
     return label;
 }
@@ -82,11 +82,9 @@ void PurchaseStore::createEnergyShop() {
     for (int row = 0; const EnergyPack& pack : kEnergyPacks) {
         const float y = rows.rowY(row);
         createSprite(list, fmt::format("Store_energy{}.png", row), {100, y}, 2);
-        // The whole gap between the pack's picture and its buttons, so that "2000 Energy" keeps its size
-        // in the languages that spell it longer.
         LabelCreate(
             list, pack.name,
-            {.at = {297, y + 20}, .size = 40, .box = {250, 40}, .color = kGreen, .anchor = {0.5f, 0.7f}});
+            {.at = {279, y + 20}, .size = 40, .box = {210, 40}, .color = kGreen, .anchor = {0.5f, 0.7f}});
 
         Button* forDiamonds = buildPackButton(list, {kButtonX, y - 50}, pack, true);
         createSprite(*forDiamonds, "AchivementDiamond.png", {50, forDiamonds->centre().y})->setScale(0.9f);
