@@ -92,9 +92,8 @@ void DailyChallange::dailyChallengeTimer() {
         removeFromParent();
         return;
     }
-    // A translation brings its own colon where its language wants one: "Próximos desafios: 13:54:27".
-    countdown_->setText(
-        fmt::format("{} {}", MultiLanguage("New Challenges in"), Countdown::dailyChallenges(stage()).text()));
+    countdown_->setText(fmt::format("{} : {}", MultiLanguage("New Challenges in"),
+                                    Countdown::dailyChallenges(stage()).text()));
 }
 
 }  // namespace fennimore

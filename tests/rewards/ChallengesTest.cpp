@@ -1,3 +1,5 @@
+#include "core/Text.h"
+#include "driver/Tour.h"
 #include "rewards/RewardsTest.h"
 
 namespace fennimore {
@@ -19,9 +21,9 @@ TEST_F(ChallengesTest, ShowsEachSlotsProgressAndTheTimeUntilMidnight) {
     openHub(HubTab::Challenges);
     EXPECT_THAT(barPercentages("DC_Progress.png"), testing::ElementsAre(0, 75, 100));
     EXPECT_EQ(allShown("Claim").size(), 1u);
-    EXPECT_THAT(texts(), testing::IsSupersetOf({"Merge 200 Cars In A Day", "New Challenges in 14:00:00"}));
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"Merge 200 Cars In A Day", "New Challenges in : 14:00:00"}));
     wait(2);
-    EXPECT_TRUE(shows("New Challenges in 13:59:58"));
+    EXPECT_TRUE(shows("New Challenges in : 13:59:58"));
 }
 
 TEST_F(ChallengesTest, HammeringClaimPaysOnce) {
@@ -54,10 +56,22 @@ TEST_F(ChallengesTest, TheCountdownShowsInEveryStage) {
         setClock(14, 10);
         globals.WhichStageSelected = stage;
         openHub(HubTab::Challenges);
-        EXPECT_THAT(texts(), testing::Contains("New Challenges in 14:00:00")) << stage;
+        EXPECT_THAT(texts(), testing::Contains("New Challenges in : 14:00:00")) << stage;
         closePage();
     }
     EXPECT_TRUE(store().get(keys::challengesDrawn));
+}
+
+TEST_F(ChallengesTest, TheCountdownReadsTitleColonTimeInEveryLanguage) {
+    for (const TourLanguage& language : kTourLanguages) {
+        setClock(14, 10);
+        globals.LanguageID = language.column;
+        const std::string title = MultiLanguage("New Challenges in");
+        EXPECT_FALSE(title.ends_with(':') || title.ends_with(' ')) << language.name << ": " << title;
+        openHub(HubTab::Challenges);
+        EXPECT_TRUE(shows(title + " : 14:00:00")) << language.name;
+        closePage();
+    }
 }
 
 TEST_F(ChallengesTest, AtMidnightTheOpenPageGivesWayToTheNewSet) {
@@ -72,7 +86,7 @@ TEST_F(ChallengesTest, AtMidnightTheOpenPageGivesWayToTheNewSet) {
     EXPECT_EQ(DC_getTotalVideoWatched(1) + DC_getTotalMergeCard(2), 0);
     EXPECT_EQ(getDiamond(), 5) << "the claim before midnight is paid";
     EXPECT_EQ(store().get(keys::challengesDate), 20260315);
-    EXPECT_THAT(texts(), testing::Contains(testing::StartsWith("New Challenges in 23:59:")));
+    EXPECT_THAT(texts(), testing::Contains(testing::StartsWith("New Challenges in : 23:59:")));
 }
 
 }  // namespace
