@@ -40,11 +40,11 @@ void AchivementPopup::buildRow(int index) {
     Sprite* trophy = createSprite(list, "AchivementTrophy.png", {70, y}, 2);
     Label* title = LabelCreate(list, achievement.title, {.at = {270, y + 40}, .size = 60, .box = {250, 40}});
     Label* description = LabelCreate(list, achievement.description(stage()),
-                                     {.at = {270, y - 30}, .size = 30, .box = {280, 102}, .color = kGreen});
+                                     {.at = {270, y - 30}, .size = 30, .box = {280, 150}, .color = kGreen});
 
     row.diamond = createSprite(list, "AchivementDiamond.png", {440, y + 25}, 2);
     addLabel(*row.diamond, fmt::format("x{}", achievement.diamonds),
-             {.at = {row.diamond->width() / 2, -30}, .size = 40, .box = {52, 50}});
+             {.at = {row.diamond->width() / 2, -30}, .size = 40, .box = {150, 70}});
 
     row.button = createButton(list, "AchivementClaimButton.png", {550, y},
                               [this, index] { AchievementActionPressed(index); });

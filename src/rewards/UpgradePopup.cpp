@@ -36,7 +36,7 @@ UpgradePopup::Row UpgradePopup::buildRow(Node& list, size_t index, float y) {
     row.image = createSprite(list, fmt::format("UpgradeItem{}.png", index), {70, y}, 2);
     row.name = LabelCreate(list, upgrade.name, {.at = {270, y + 50}, .size = 40, .box = {300, 70}});
     row.description = LabelCreate(list, upgrade.description,
-                                  {.at = {270, y - 10}, .size = 25, .box = {300, 76}, .color = kGreen});
+                                  {.at = {270, y - 10}, .size = 25, .box = {300, 150}, .color = kGreen});
 
     row.button =
         createButton(list, "DC_ClaimButton.png", {540, y}, [this, index] { UpgradeActionPressed(index); });

@@ -40,7 +40,7 @@ ShopPopup::Tab ShopPopup::buildTab(std::string_view caption, float x, float capt
     LabelCreate(*button, caption,
                 {.at = button->centre() + Vec2{captionShift, 5},
                  .size = 40,
-                 .box = {170, 70},
+                 .box = {200, 70},
                  .color = {82, 48, 10}});
     return {.button = button, .list = list};
 }

@@ -39,7 +39,7 @@ bool LanguageSelection::init() {
     Sprite* header = createSprite(*this, "DailyGiftTitlebox.png", {320, 1075}, 2, From::File);
     Label* title = createLabel(*header, MultiLanguage("Language Selection"), kRoundedFont,
                                header->centre() + Vec2{0, 20}, 40, 1);
-    title->fit({300, 70});
+    title->fit({300, 70}, HAlign::Centre, VAlign::Top);
     title->setShadow(kBlack, {2, -2});
     close_ = createSprite(*this, "Common_Popup_Close.png", {578, 1081}, 100);
 

@@ -34,7 +34,7 @@ void CarList::addCar(int level, bool invented) {
     Sprite* picture = createSprite(inner(), frame, {100, y}, 2);
     picture->setScale(0.3f);
     picture->setAnchor({0.5f, 1});
-    addLabel(inner(), invented ? car.name : "?????", {.at = {100, y + 25}, .size = 40, .box = {180, 70}});
+    addLabel(inner(), invented ? car.name : "?????", {.at = {100, y + 25}, .size = 40, .box = {200, 70}});
     addRating("Speed:", car.speed, y + 5);
     addRating("Earning:", car.earningPercentage, y - 55);
 }
