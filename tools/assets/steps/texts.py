@@ -2,8 +2,10 @@
 
 import re
 import tomllib
+from collections.abc import Callable
 from itertools import product
 from pathlib import Path
+from typing import NamedTuple
 from xml.sax.saxutils import escape
 
 from workshop import SOURCES, SourceError
@@ -16,6 +18,8 @@ NO_BREAK_SPACE = "\u00a0"
 # {n} is a value, and {n:car|cars} the form of a word that goes with it.
 _FIELD = re.compile(r"\{(\w+)(?::([^{}]*))?\}")
 _LONE_PUNCTUATION = re.compile(r" (?=[!?:])")
+# A number, such as "3", "{n}", "{n}X", "5%" or the "5." of an ordinal, and the word that follows it.
+_NUMBER_AND_WORD = re.compile(r"(\d|\{\w+\})([X%.]?) (?=\w|\{)")
 
 
 def _slavic_form(count):
@@ -24,11 +28,17 @@ def _slavic_form(count):
     return {1: 0, 2: 1, 3: 1, 4: 1}.get(count % 10, 2)
 
 
-# Which of a language's forms goes with a whole number.
+class Plurals(NamedTuple):
+    forms: int
+    form_of: Callable[[int], int]  # the index of the form that goes with a whole number
+
+
+# By the `plurals` of a language. Turkish keeps a noun after a number as it is, French counts 0 as one.
 PLURAL_RULES = {
-    "other": lambda count: 0,
-    "one other": lambda count: int(count != 1),
-    "one few many": _slavic_form,
+    "other": Plurals(1, lambda count: 0),
+    "one other": Plurals(2, lambda count: int(count != 1)),
+    "one other, 0 as one": Plurals(2, lambda count: int(count > 1)),
+    "one few many": Plurals(3, _slavic_form),
 }
 
 
@@ -57,7 +67,7 @@ class Language:
         try:
             self.column, self._texts = source["column"], source["texts"]
             self._thousands, self._decimal = source["thousands"], source["decimal"]
-            self._form_of, self._form_count = PLURAL_RULES[source["plurals"]], len(source["plurals"].split())
+            self._plurals = PLURAL_RULES[source["plurals"]]
         except KeyError as error:
             raise SourceError(f"{self._file}: {error} is missing or unknown") from error
         for english in sorted({*english_texts, *self._texts}):
@@ -75,13 +85,15 @@ class Language:
             return "and its translation differ in their {values}"
         if english.count("%d") != text.count("%d"):
             return "and its translation differ in their %d"
-        if any(forms and len(forms.split("|")) != self._form_count for _, forms in fields):
-            return f"needs {self._form_count} plural forms"
+        if any(forms and len(forms.split("|")) != self._plurals.forms for _, forms in fields):
+            return f"needs {self._plurals.forms} plural forms"
         return None
 
     def translate(self, english, values):
-        text = _FIELD.sub(lambda field: self._fill(values[field[1]], field[2]), self._texts[english])
-        # French sets a space before these marks, and a line must not break there.
+        # A line never breaks between a number and what it counts.
+        text = _NUMBER_AND_WORD.sub(rf"\1\2{NO_BREAK_SPACE}", self._texts[english])
+        text = _FIELD.sub(lambda field: self._fill(values[field[1]], field[2]), text)
+        # French sets a space before these marks, and a line must not break there either.
         return _LONE_PUNCTUATION.sub(NO_BREAK_SPACE, text)
 
     def _fill(self, value, forms):
@@ -89,7 +101,7 @@ class Language:
         them up to 9999. An amount such as "2.56M" takes the language's decimal mark, and counts as many."""
         digits = value.replace(",", "")
         if forms:
-            return forms.split("|")[self._form_of(int(digits)) if digits.isdigit() else -1]
+            return forms.split("|")[self._plurals.form_of(int(digits)) if digits.isdigit() else -1]
         if digits.isdigit():
             return f"{int(digits):,}".replace(",", self._thousands) if len(digits) > 4 else digits
         return value.replace(".", self._decimal)
