@@ -10,9 +10,23 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/ScrollView.h"
+#include "playarea/traffic/TrackPath.h"
 
 namespace fennimore {
 namespace {
+
+constexpr int kCarsOnTrack = 4;
+/// A fifth of a lap between cars: at a quarter two would meet where the figure eight crosses itself.
+constexpr int kGapsInALap = 5;
+
+/// Apart on the track, as cars that went on one after another come back after a launch.
+void spreadCarsOnTrack(int stage) {
+    const int pathLength = TrackPath(circuitOf(stage).vertices).size();
+    for (int lane = 1; lane <= kCarsOnTrack; ++lane) {
+        setCarParkingBlocksCarRunningOnWhichTrack(lane, lane, stage);
+        setControlPointOfCarRunning(lane, (lane - 1) * pathLength / kGapsInALap, stage);
+    }
+}
 
 /// The same game every time. Its first stage has cars left to invent; the others have them all.
 void stageGame(Driver& game, int language) {
@@ -32,7 +46,7 @@ void stageGame(Driver& game, int language) {
         stockBoosters(2, stage);
         setDEfCoin(250'000, stage);
         for (int block = 1; block <= 7; ++block) setCarNumberAtParkingBlock(block, block + 3, stage);
-        for (int lane = 1; lane <= 4; ++lane) setCarParkingBlocksCarRunningOnWhichTrack(lane, lane, stage);
+        spreadCarsOnTrack(stage);
         SetAchivmentStatus(0, stage);
     }
 }
