@@ -51,8 +51,11 @@ def flag(cloth):
 
 
 def caption(name):
+    # Comfortaa draws Cyrillic in the shapes of handwriting; the game's fonts take theirs from Manrope.
+    cyrillic = any("\u0400" <= letter <= "\u04ff" for letter in name)
+    family, weight = ("Manrope", 600) if cyrillic else ("Comfortaa", "bold")
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="190" height="44" data-use="file">
-      <text x="95" y="33" text-anchor="middle" font-family="Comfortaa" font-weight="bold" font-size="29"
+      <text x="95" y="33" text-anchor="middle" font-family="{family}" font-weight="{weight}" font-size="29"
             fill="#fff" stroke="#1b1633" stroke-width="7" paint-order="stroke">{name}</text></svg>"""
 
 
