@@ -21,7 +21,7 @@ bool flip(int& setting, Toggle& toggle) {
 Label* addCaption(Sprite& button, std::string_view text) {
     Label* caption = LabelCreate(
         button, text,
-        {.at = {193, 49}, .size = 38, .box = {206, 68}, .color = {117, 69, 14}, .font = kTitleFont});
+        {.at = {193, 49}, .size = 38, .box = {206, 0}, .color = {117, 69, 14}, .font = kTitleFont});
     caption->setShadow(kBlack, {1, 1});
     return caption;
 }
