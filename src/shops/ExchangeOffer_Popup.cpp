@@ -11,6 +11,7 @@
 namespace fennimore {
 namespace {
 
+/// Kept as the price label's tag, where the popup reads it.
 constexpr int kDiamondPrice = 5;
 
 int& levelPaidFor() {
@@ -45,9 +46,10 @@ bool ExchangeOffer_Popup::init() {
     LabelCreate(*content_, "Grab The Bigger Level Car Now",
                 {.at = {320, 400}, .size = 100, .box = {400, 100}})
         ->setBold();
-    videoButton_ =
-        buildButton({175, 277}, "DC_ChallangeIcon0.png", 0.6f, MultiLanguage("Watch Ad To Exchange Free"));
-    diamondButton_ = buildButton({493, 279}, "Exchange_Diamond.png", 1, fmt::format("x{}", kDiamondPrice));
+    videoButton_ = buildButton({175, 277}, "DC_ChallangeIcon0.png", 0.6f);
+    addCaption(*videoButton_, MultiLanguage("Watch Ad To Exchange Free"));
+    diamondButton_ = buildButton({493, 279}, "Exchange_Diamond.png", 1);
+    price_ = addCaption(*diamondButton_, fmt::format("x{}", kDiamondPrice), kDiamondPrice);
 
     audio().playEffect("popup open (main).mp3");
     content_->run(sequence(after(1, [this] { presentOffer(); }), delay(3)));
@@ -64,16 +66,22 @@ ExchangeOffer_Popup::Showpiece ExchangeOffer_Popup::buildShowpiece(int level, Ve
     return {.car = car, .rays = rays};
 }
 
-Sprite* ExchangeOffer_Popup::buildButton(Vec2 position, std::string_view icon, float iconScale,
-                                         std::string_view caption) {
+Sprite* ExchangeOffer_Popup::buildButton(Vec2 position, std::string_view icon, float iconScale) {
     Sprite* button = createSprite(*content_, "Exchange_Button.png", position, From::File);
     button->setScale(0);
-    const float middle = button->centre().x;
-    createSprite(*button, icon, {middle, button->height() - 40}, From::File)->setScale(iconScale);
-    addLabel(*button, caption,
-             {.at = {middle, 40}, .size = 100, .box = {button->width() - 20, 60}, .color = {118, 71, 22}})
-        ->setBold();
+    createSprite(*button, icon, {button->centre().x, button->height() - 40}, From::File)->setScale(iconScale);
     return button;
+}
+
+Label* ExchangeOffer_Popup::addCaption(Sprite& button, std::string_view text, int tag) {
+    Label* caption = addLabel(button, text,
+                              {.at = {button.centre().x, 40},
+                               .size = 100,
+                               .box = {button.width() - 20, 60},
+                               .color = {118, 71, 22},
+                               .tag = tag});
+    caption->setBold();
+    return caption;
 }
 
 void ExchangeOffer_Popup::Showpiece::present(float delaySeconds) const {
@@ -119,14 +127,18 @@ void ExchangeOffer_Popup::update(float) {
     slideAway(delay(1));
 }
 
+int ExchangeOffer_Popup::price() const {
+    return price_->tag();
+}
+
 void ExchangeOffer_Popup::payDiamonds() {
-    if (spendableDiamonds() < kDiamondPrice) {
+    if (spendableDiamonds() < price()) {
         content_->run(delay(0.5f));
         Insufficient_Popup::tell(*this, Insufficient_Popup::kDiamond);
         return;
     }
     acknowledge(diamondButton_);
-    if (addCarToParking()) AddDimondToPanel(*this, diamondButton_->position(), -kDiamondPrice);
+    if (addCarToParking()) AddDimondToPanel(*this, diamondButton_->position(), -price());
     slideAway(delay(1));
 }
 

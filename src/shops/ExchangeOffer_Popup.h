@@ -6,6 +6,7 @@
 
 namespace fennimore {
 
+class Label;
 class Sprite;
 
 class ExchangeOffer_Popup : public ScreenOf<ExchangeOffer_Popup> {
@@ -26,8 +27,12 @@ private:
     };
 
     Showpiece buildShowpiece(int level, Vec2 position);
-    Sprite* buildButton(Vec2 position, std::string_view icon, float iconScale, std::string_view caption);
+    Sprite* buildButton(Vec2 position, std::string_view icon, float iconScale);
+    static Label* addCaption(Sprite& button, std::string_view text, int tag = kNoTag);
     void presentOffer();
+
+    /// In diamonds.
+    int price() const;
 
     void update(float seconds) override;
     void decline();
@@ -41,6 +46,7 @@ private:
     Sprite* close_ = nullptr;
     Sprite* videoButton_ = nullptr;
     Sprite* diamondButton_ = nullptr;
+    Label* price_ = nullptr;  ///< its tag is the price
     Showpiece chosen_;
     Showpiece offered_;
 };

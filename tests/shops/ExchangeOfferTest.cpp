@@ -50,6 +50,7 @@ TEST_F(ExchangeOffer, AVideoBuysTheBiggerCar) {
 }
 
 TEST_F(ExchangeOffer, DiamondsBuyTheBiggerCarAndALateVideoNoSecond) {
+    EXPECT_EQ(shown("x5").node->tag(), 5);  // the price, as the popup reads it
     tapAndWait(kVideo);
     tap(kDiamonds);
     finishVideo();
