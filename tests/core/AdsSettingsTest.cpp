@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "core/host/AdsSettings.h"
@@ -82,6 +84,20 @@ TEST_F(AdsSettingsTest, FetchesAgainOnlyUntilADocumentIsParsed) {
     const CapturedLog log;
     DownloadAdsDataFromJson();
     EXPECT_THAT(log.lines(), testing::IsEmpty());
+}
+
+TEST_F(AdsSettingsTest, PrintsItsFailuresInItsOwnWords) {
+    testing::internal::CaptureStderr();
+    flagsAfter(LoopbackServer::reply("not JSON"));
+    flagsAfter(LoopbackServer::reply("{}", 404));
+    std::istringstream printed(testing::internal::GetCapturedStderr());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(printed, line);) lines.push_back(line);
+
+    EXPECT_THAT(lines, testing::Contains("Error parsing JSON: 3"));
+    EXPECT_THAT(lines, testing::Contains("DownloadAdsDataFromJson, MoreAppJson Response Fail"));
+    EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr("error"))));
+    EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr("ads settings"))));
 }
 
 TEST_F(AdsSettingsTest, AsksNothingWithoutAnAddress) {

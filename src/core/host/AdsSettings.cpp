@@ -42,7 +42,6 @@ void storeFlags(const rapidjson::Value& root) {
 void onResponse(const HttpResponse& response) {
     if (!response.succeeded) {
         logInfo("DownloadAdsDataFromJson, MoreAppJson Response Fail");
-        logInfo("ads settings: {}", response.error);
         return;
     }
     logDebug("DownloadAdsDataFromJson Response 1");
@@ -51,7 +50,7 @@ void onResponse(const HttpResponse& response) {
     // Parsed without recursion: no depth of nesting can overflow the stack.
     rapidjson::Document document;
     if (document.Parse<rapidjson::kParseIterativeFlag>(response.body.c_str()).HasParseError()) {
-        logError("Error parsing JSON: {}", static_cast<int>(document.GetParseError()));
+        logErrorAsWritten("Error parsing JSON: {}", static_cast<int>(document.GetParseError()));
         return;
     }
     globals.isAdsDataLoaded = true;

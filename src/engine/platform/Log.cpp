@@ -17,11 +17,12 @@ const LogLevel kLeastPrinted = std::getenv("FENNIMORE_DEBUG") ? LogLevel::Debug 
 
 }  // namespace
 
-void writeLog(LogLevel level, std::string_view line) {
+void writeLog(LogLevel level, std::string_view line, LogPrefix prefix) {
     const std::scoped_lock lock(mutex);
     for (const LogTap* tap : taps) tap->listener_(level, line);
     if (level < kLeastPrinted) return;
-    const std::string text = fmt::format("{}{}\n", kPrefixes[static_cast<size_t>(level)], line);
+    const std::string_view word = prefix == LogPrefix::Level ? kPrefixes[static_cast<size_t>(level)] : "";
+    const std::string text = fmt::format("{}{}\n", word, line);
     std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
