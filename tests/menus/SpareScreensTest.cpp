@@ -173,7 +173,9 @@ TEST_F(SpareScreensTest, GotItHandsOverToTheLotOnceIfThereIsOne) {
     const auto adsAfterGotIt = [this](Node& host) {
         open<GotItButtonClass>(host, 2000000);
         tap({20, 20});
+        EXPECT_EQ(shown("ShopPurchasebtn.png").node->opacity(), 255);
         tapOn("Got it");
+        EXPECT_EQ(shown("ShopPurchasebtn.png").node->opacity(), 254);  // latched
         tapOn("Got it");
         wait(0.6);
         EXPECT_FALSE(shows("GotItButtonClass"));

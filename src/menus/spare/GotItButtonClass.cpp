@@ -4,6 +4,13 @@
 #include "core/screen/widgets/TitleBox.h"
 
 namespace fennimore {
+namespace {
+
+// The button's opacity is its latch.
+constexpr int kArmed = 255;
+constexpr int kTapped = 254;
+
+}  // namespace
 
 bool GotItButtonClass::init() {
     beginScreen("duvessa : GotItButtonClass", Touches::Swallow);
@@ -17,12 +24,13 @@ void GotItButtonClass::Create_PlayArea() {
 }
 
 bool GotItButtonClass::onTouchesBegan(const Touch& touch) {
-    if (!button_->contains(touch)) return true;
+    if (!button_->contains(touch) || button_->opacity() != kArmed) return true;
     beginClosing();
     TapSound();
     button_->stopAllActions();
+    button_->setOpacity(kTapped);
     TapEffect(button_);
-    run(after(0.5f, [this] {
+    button_->run(after(0.5f, [this] {
         if (auto* playArea = ancestor<PlayArea>()) playArea->lot().CarUpdateAd();
         removeFromParent();
     }));
