@@ -85,21 +85,24 @@ TEST_F(ScreenTest, FlightsAreSettledOnTheirTimings) {
 }
 
 TEST_F(ScreenTest, AFlightCutShortIsSettledOnceAndToItsOwnStage) {
-    const std::function<void(Popup&)> endings[] = {
-        [](Popup& parent) { parent.removeFromParent(); },
-        [this](Popup&) { game().background(); },
-        [](Popup&) { scenes().replace(std::make_unique<Scene>()); },
+    // A popup that leaves says its diamonds have come; a game that goes to the background is silent.
+    const std::pair<std::function<void(Popup&)>, int> endings[] = {
+        {[](Popup& parent) { parent.removeFromParent(); }, 1},
+        {[this](Popup&) { game().background(); }, 0},
+        {[](Popup&) { scenes().replace(std::make_unique<Scene>()); }, 1},
     };
-    for (int round = 1; const auto& end : endings) {
+    for (int round = 1; const auto& [end, chimes] : endings) {
         globals.WhichStageSelected = 1;
         Popup* parent = open<Popup>(*scenes().running());
         AddLevelProgressToPanel(*parent, kWindowCentre, 10);
         settleAfter(*parent, 0.5f, {.diamonds = 5},
                     [parent] { AddDimondToPanel(*parent, kWindowCentre, 5); });
         globals.WhichStageSelected = 2;
+        game().sound().takePlayed();
         end(*parent);
         game().frame();
         EXPECT_EQ(getDiamond(), 10 + 5 * round);
+        EXPECT_THAT(game().sound().takePlayed(), testing::Contains("diamond add.mp3").Times(chimes)) << round;
         game().foreground();
         wait(3);
         EXPECT_EQ(getDiamond(), 10 + 5 * round);

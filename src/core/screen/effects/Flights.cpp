@@ -55,6 +55,10 @@ constexpr Currency kDiamonds{
 constexpr Currency kEnergy{
     .picture = "Store_energy0.png", .trail = "EnergyMoveParticle.plist", .counter = {341, 1108}};
 
+/// While the game goes to the background, what is owed is paid without the sound of its arrival, which
+/// nobody would hear before they came back.
+bool settlingUnheard = false;
+
 constexpr int kPieces = 3;
 constexpr float kFlightSeconds = 1.45f;
 constexpr float kProgressSeconds = 0.7f;
@@ -80,7 +84,7 @@ void flyThenCredit(Node& parent, Vec2 start, const Currency& currency, const Owe
                    std::function<void()> credit) {
     audio().playEffect("coin go.mp3");
     settleAfter(parent, kFlightSeconds, owed, [credit = std::move(credit)] {
-        audio().playEffect("diamond add.mp3");
+        if (!settlingUnheard) audio().playEffect("diamond add.mp3");
         credit();
     });
     for (int index = 0; index < kPieces; ++index) launchPiece(parent, start, currency, index)->setScale(0);
@@ -125,7 +129,9 @@ void settleAfter(Node& owner, float seconds, const Owed& owed, std::function<voi
 }
 
 void settleFlights() {
+    settlingUnheard = true;
     while (!Debt::all.empty()) Debt::all.front()->removeFromParent();
+    settlingUnheard = false;
 }
 
 }  // namespace fennimore

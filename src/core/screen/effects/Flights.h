@@ -23,7 +23,8 @@ int spendableDiamonds();
 /// children, and start flights from it. The owner is not made busy, and stopping its actions loses nothing.
 /// `owed` is what the next launch pays instead if the game is killed first.
 void settleAfter(Node& owner, float seconds, const Owed& owed, std::function<void()> settle);
-/// Settles now all that is owed.
+/// Settles now all that is owed, as the game goes to the background: diamonds and energy arrive without
+/// their sound.
 void settleFlights();
 
 }  // namespace fennimore
