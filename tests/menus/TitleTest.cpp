@@ -1,5 +1,7 @@
 #include "core/Settings.h"
+#include "core/screen/effects/Flights.h"
 #include "core/screen/effects/TransitionRoundFade.h"
+#include "menus/MainScreen.h"
 #include "support/GameTest.h"
 
 namespace fennimore {
@@ -100,6 +102,18 @@ TEST_F(TitleTest, TheExitPromptTakesItsAdAlongHoweverItCloses) {
         EXPECT_THAT(hostCalls(), Contains("hideRectAd").Times(1));
     }
     EXPECT_FALSE(scenes().quitRequested());
+}
+
+TEST_F(TitleTest, TheExitPromptDrawsOverPiecesThatDrawOverTheScene) {
+    toReadyTitle();
+    game().back();
+    AddCoinToPanel(*find<MainScreen>(), {150, 240}, 1);
+    std::vector<std::string> order;
+    for (const Shown& each : screenTree()) order.push_back(each.text.value_or(each.picture));
+    ASSERT_THAT(order, Contains("ForParticle_Coin.png").Times(3));
+    EXPECT_THAT(std::vector(order.end() - 7, order.end()),
+                ElementsAre("Complete_PopupBg.png", "Exit_Popup.png", "Exit_PopupBtn.png", "Yes",
+                            "Exit_PopupBtn.png", "No", "Are You Sure You Want To Exit?"));
 }
 
 TEST_F(TitleTest, YesQuitsAndNothingUnderThePromptIsTapped) {

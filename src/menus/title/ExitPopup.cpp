@@ -13,11 +13,23 @@ namespace fennimore {
 namespace {
 
 constexpr std::string_view kFont = "Marker Felt.ttf";
+/// Above whatever else the scene draws.
+constexpr int kGlobalZOrder = 500;
+
+template <class T>
+T* onTop(T* node) {
+    node->setGlobalZOrder(kGlobalZOrder);
+    return node;
+}
 
 Label* addCaption(Sprite& button, std::string_view text, float size) {
-    Label* caption = createLabel(button, text, kFont, button.centre() + Vec2{0, 10}, size, 1);
+    Label* caption = onTop(createLabel(button, text, kFont, button.centre() + Vec2{0, 10}, size, 1));
     caption->setOutline(kBlack, 2);
     return caption;
+}
+
+Sprite* addButton(Node& card, Vec2 position) {
+    return onTop(createSprite(card, "Exit_PopupBtn.png", position, From::File));
 }
 
 }  // namespace
@@ -32,7 +44,7 @@ bool ExitPopup::init() {
         demoClass::hideBannerAd();
     });
 
-    createSprite(*this, "Complete_PopupBg.png", kWindowCentre + Vec2{0, 40}, From::File);
+    onTop(createSprite(*this, "Complete_PopupBg.png", kWindowCentre + Vec2{0, 40}, From::File));
     buildCard();
     return true;
 }
@@ -41,16 +53,16 @@ void ExitPopup::buildCard() {
     auto* card = add<Layer>();
     card->setPosition({-680, -270});
     card->setScale(1.2f);
-    createSprite(*card, "Exit_Popup.png", {884, 576}, From::File);
+    onTop(createSprite(*card, "Exit_Popup.png", {884, 576}, From::File));
 
-    yes_ = createSprite(*card, "Exit_PopupBtn.png", {745, 520}, From::File);
+    yes_ = addButton(*card, {745, 520});
     addCaption(*yes_, "Yes", 40);
-    no_ = createSprite(*card, "Exit_PopupBtn.png", {1027, 520}, From::File);
+    no_ = addButton(*card, {1027, 520});
     addCaption(*no_, "No", 40);
-    moreAds_ = createSprite(*card, "Exit_PopupBtn.png", kHiddenPosition, From::File);
+    moreAds_ = addButton(*card, kHiddenPosition);
     addCaption(*moreAds_, "Free More Ads", 18)->fit({60, 100}, HAlign::Centre, VAlign::Top);
 
-    createLabel(*card, "Are You Sure You Want To Exit?", kFont, {881, 600}, 30, 1)
+    onTop(createLabel(*card, "Are You Sure You Want To Exit?", kFont, {881, 600}, 30, 1))
         ->fit({400, 200}, HAlign::Centre, VAlign::Top);
 }
 

@@ -13,15 +13,16 @@ constexpr int kDimTag = 220;
 constexpr int kCardTag = 2373;
 
 /// In English and in its own font, whatever the language.
-Label* addText(Node& parent, std::string text, Vec2 position, float size) {
-    auto* label = parent.add<Label>(std::move(text), fonts().file("CevicheOne-Regular.otf"), size);
+Label* addText(Node& parent, std::string text, Vec2 position, float size, int zOrder) {
+    auto* label = parent.addChild(
+        std::make_unique<Label>(std::move(text), fonts().file("CevicheOne-Regular.otf"), size), zOrder);
     label->setPosition(position);
     return label;
 }
 
 Sprite* addButton(Node& card, std::string caption, Vec2 position) {
     Sprite* button = createSprite(card, "UpdateAppbtn.png", position, From::File);
-    addText(*button, std::move(caption), button->centre(), 30)->setTextColor(kBlack);
+    addText(*button, std::move(caption), button->centre(), 30, 1)->setTextColor(kBlack);
     return button;
 }
 
@@ -47,7 +48,8 @@ void UpdateAppPopup::Create_PlayArea() {
     createSprite(*card, "Common_Popup1.png", {322, 624}, From::File);
     update_ = addButton(*card, "Update", {461, 493});
     nope_ = addButton(*card, "Nope!", {178, 493});
-    addText(*card, "New Version Of The App Is Available, Please Update The App From Store!", {321, 650}, 35)
+    addText(*card, "New Version Of The App Is Available, Please Update The App From Store!", {321, 650}, 35,
+            100)
         ->fit({400, 400});
 }
 
