@@ -5,6 +5,10 @@
 namespace fennimore {
 namespace {
 
+// The Next button's tag is its latch: 10 from a tap until its action has run, then 1.
+constexpr int kNextArmed = 1;
+constexpr int kNextTapped = 10;
+
 /// On the side of the target that has more room. The selling lesson lights the whole lot, so there it
 /// stands higher.
 Vec2 bubblePosition(Vec2 target, int step) {
@@ -51,15 +55,15 @@ void TutorialBubble::dismiss() {
 }
 
 bool TutorialBubble::tapNext(const Touch& touch) {
-    if (nextPending_ || !isTapped(next_, touch)) return false;
-    nextPending_ = true;
+    if (next_->tag() == kNextTapped || !isTapped(next_, touch)) return false;
     audio().playEffect("tool tap common.mp3");
+    next_->setTag(kNextTapped);
     TapEffect(next_);
     next_->run(after(0.2f, [this] {
         onNext_();
         next_->setVisible(false);
-        nextPending_ = false;
         dismiss();
+        next_->setTag(kNextArmed);
     }));
     return true;
 }

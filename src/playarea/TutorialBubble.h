@@ -27,7 +27,6 @@ private:
     Node* bubble_;
     Label* text_;
     Node* next_;
-    bool nextPending_ = false;
     std::function<void()> onNext_;
 };
 

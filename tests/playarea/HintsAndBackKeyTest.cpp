@@ -36,15 +36,27 @@ TEST_F(BubbleTest, StaysAwayWhenHiddenWhilePoppingIn) {
 
 TEST_F(BubbleTest, NextDropsOneCarHoweverOftenItIsTapped) {
     toPlayArea();
-    area().showWalkThrougHintPopup({321, 164}, 1, "Wait Untill The Box Is Full!!");
-    area().showBubbleNextButton();
-    wait(0.6);
-    tapOn("Next");
-    tapOn("Next");
-    wait(2);
-    EXPECT_FALSE(shows(kBubble));
-    EXPECT_EQ(DC_getTotalBoxBooster(1), 1);
-    EXPECT_EQ(getCarNumberAtParkingBlock(2, 1), 1);
+    const auto parked = [] {
+        int cars = 0;
+        for (int block = 1; block <= kParkingBlockCount; ++block)
+            cars += getCarNumberAtParkingBlock(block, 1) > 0;
+        return cars;
+    };
+    const int before = parked();
+    for (const int drops : {1, 2}) {
+        area().showWalkThrougHintPopup({321, 164}, 1, "Wait Untill The Box Is Full!!");
+        area().showBubbleNextButton();
+        wait(0.6);
+        constexpr std::string_view kNext = "WalkThroughHint_TextPopup_Next.png";
+        EXPECT_NE(shown(kNext).node->tag(), 10);
+        tapOn("Next");
+        EXPECT_EQ(shown(kNext).node->tag(), 10);
+        tapOn("Next");
+        wait(2);
+        EXPECT_FALSE(shows(kBubble));
+        EXPECT_EQ(DC_getTotalBoxBooster(1), drops);
+        EXPECT_EQ(parked(), before + drops);
+    }
 }
 
 TEST_F(BubbleTest, AFirstUseHintShowsOnceAndEndsWithTheBooster) {
