@@ -41,7 +41,6 @@ void restoreChoices() {
 }
 
 void beginNewDay(const LocalTime& today) {
-    for (int item = 1; item <= keys::kRewardItemCount; ++item) store().set(keys::rewardItem(item), false);
     // No gift on the day of the install.
     if (store().get(keys::installed)) makeDailyGiftDue(today);
     noteStartDay(today);

@@ -109,7 +109,8 @@ void DailyGiftPopup::onClosing() {
 }
 
 void DailyGiftPopup::update(float) {
-    // The car shop uses the same flag; a reward that arrives after the gift has gone is void.
+    // The car shop uses the same flag: whichever polls first takes a waiting reward, also one that came
+    // after the other had gone.
     if (state_ != State::Given && claimReward(keys::dailyGiftReward)) give(2, 0);
 }
 

@@ -123,7 +123,7 @@ void Jackpot_Popup::pressSpinButton() {
     logDebug("JackPot Button1");
     if (state_ == State::WaitingForVideo) {
         logDebug("JackPot Button2");
-        requestVideo(keys::jackpotReward, true);
+        requestVideo(keys::jackpotReward);
     } else {
         logDebug("JackPot Button3");
         jackPotMachineAction();
@@ -145,7 +145,7 @@ void Jackpot_Popup::jackPotMachineAction() {
         prizes[index] = drawPrize(drums_[index].reel->spin(kReels[index].spinSeconds));
         owe(prizes[index], owed);
     }
-    store().save(keys::jackpotReward, false);
+    takeReward(keys::jackpotReward);
     settleAfter(*this, kSecondsUntilPayout, owed, [this, prizes] { payReels(prizes); });
 
     run(after(0.2f, [this] { spinButton_->setColor(kGrey); }));

@@ -117,7 +117,7 @@ void GiftShopPopup::askForVideo() {
 }
 
 void GiftShopPopup::update(float) {
-    // A reward that comes too late for this visit's box is void when the shop leaves.
+    // A reward that comes after this visit's box has been sold waits for the next visit.
     if (!sold_ && claimReward(keys::giftShopReward)) sellBox(0.2f);
 }
 

@@ -1,7 +1,5 @@
 #include "shops/ShopPopup.h"
 
-#include <utility>
-
 #include "core/screen/Toolkit.h"
 #include "shops/ExchangeOffer_Popup.h"
 #include "shops/Purchases.h"
@@ -62,7 +60,7 @@ ShopList::OrderHandler ShopPopup::orderHandler() {
 }
 
 void ShopPopup::update(float) {
-    if (claimReward(keys::shopCarReward)) takeVideoReward();
+    grantVideoCar();
     refreshLists();
 }
 
@@ -134,7 +132,7 @@ void ShopPopup::orderCar(Button& sender, Order order) {
         lot->showParkingBlockBox(block, level);
         payDiamondsForCar(level, stage());
     } else {
-        videoCar_ = {.block = block, .level = level};
+        reserveVideoCar({.stage = stage(), .block = block, .level = level});
         requestVideo(keys::shopCarReward);
     }
 }
@@ -166,10 +164,13 @@ void ShopPopup::orderPerk(Button& sender, Order order) {
     }
 }
 
-void ShopPopup::takeVideoReward() {
-    // A reward that this shop did not ask for is nobody's: it brings no car and counts no purchase.
-    const auto reserved = std::exchange(videoCar_, std::nullopt);
-    if (auto* lot = ancestor<CarLot>(); lot && reserved) deliverCar(*lot, *reserved, stage());
+void ShopPopup::grantVideoCar() {
+    // Without a car to bring, or anywhere to put it, the reward waits: for a later opening, or for the
+    // daily gift, which shares the flag.
+    auto* lot = ancestor<CarLot>();
+    const std::optional<Reservation> car = reservedVideoCar();
+    if (lot && car && canDeliverCar(*lot, *car, stage()) && claimReward(keys::shopCarReward))
+        deliverCar(*lot, *car, stage());
 }
 
 }  // namespace fennimore

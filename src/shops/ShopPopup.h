@@ -45,14 +45,13 @@ private:
     void orderCar(Button& sender, Order order);
     void sellCarForCoins(CarLot& lot, int block, int level);
     void orderPerk(Button& sender, Order order);
-    void takeVideoReward();
+    void grantVideoCar();
 
     std::array<Tab, 3> tabs_;
     CarList* cars_ = nullptr;
     PerkList* tracks_ = nullptr;
     PerkList* coupons_ = nullptr;
     std::optional<ShopTutorial> tutorial_;
-    std::optional<Reservation> videoCar_;  ///< of the last video asked for
 };
 
 }  // namespace fennimore

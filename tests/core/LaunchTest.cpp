@@ -60,7 +60,6 @@ std::map<std::string, std::string> firstStartValues() {
                   "IsRainbowHintDone", "IsMoneyTruckHintDone", "ISGAMEINSTALLFIRSTTIME", "IsJackPotAvailable",
                   "Ad_Gravity_Bottom"});
     hold("false", {"IsAppOpenFirsTime_Spine"});
-    for (int item = 1; item <= 30; ++item) hold("false", {fmt::format("Item{}", item)});
     for (const char* counter : {"TotalVideoWatched", "TotalMergeCard", "UseanyBooster", "Magnetuse",
                                 "MoneyTruck", "OilBooster", "RainBowBooster", "NitroBooster", "BoxBooster",
                                 "PurchaseCarUsingDiamond", "PurchaseBoosterUsingDiamond", "CarOnRent",
@@ -145,8 +144,8 @@ TEST_F(Launch, OnlyANewDayRenewsTheChallengesAndBringsTheGift) {
     store().set(keys::installed, true);
     store().set(keys::language, 19);
     store().set(keys::notification, 0);
-    store().set(keys::giftShopReward, true);
-    store().set(keys::jackpotReward, true);
+    store().set(keys::giftShopReward, 1);
+    store().set(keys::jackpotReward, 1);
     store().set(keys::challengeType(1), 14);  // never drawn
     SetChallangeStatus(2);
     DC_setTotalMergeCard(3);
@@ -155,13 +154,13 @@ TEST_F(Launch, OnlyANewDayRenewsTheChallengesAndBringsTheGift) {
         SCOPED_TRACE(day);
         relaunchOn(day);
         EXPECT_EQ(globals.isRewardAvailable, renewed);
-        EXPECT_EQ(store().get(keys::giftShopReward), !renewed);
         EXPECT_EQ(challengeTypeInSlot(1) != 14, renewed);
         EXPECT_EQ(GetChallangeStatus(2), !renewed);
         EXPECT_EQ(DC_getTotalMergeCard(3), renewed ? 0 : 1);
 
         EXPECT_TRUE(store().get(keys::challengesDrawn));
-        EXPECT_TRUE(store().get(keys::jackpotReward));
+        EXPECT_EQ(store().get(keys::jackpotReward), 1);
+        EXPECT_EQ(store().get(keys::giftShopReward), 1) << "what a video paid for outlasts the day";
         EXPECT_EQ(globals.LanguageID, 19);
         EXPECT_EQ(globals.Notification, 0);
     }

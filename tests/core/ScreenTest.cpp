@@ -48,8 +48,8 @@ TEST_F(ScreenTest, AScreenReportsItselfAndTakesTheBackKeyAfterASecond) {
 }
 
 TEST_F(ScreenTest, AClosingPopupTakesNoTapOrRewardAndLetsGoOfItsLocks) {
-    const Key<bool> reward("Item4");
-    store().save(reward, true);
+    const Key<int> reward("Item4");
+    store().save(reward, 1);
     Popup* front = open<Popup>(*scenes().running());
     front->closeAfter(0.5f);
     tap(kWindowCentre);

@@ -141,6 +141,17 @@ Vec2 shopRow(int level) {
     return {530, 926 - 200.f * static_cast<float>(level)};
 }
 
+/// The video row's cars in the lot, after a visit to the shop, which grants a reward that waits for it.
+std::string videoCarsAfterAVisit(Driver& game) {
+    tapTheShopButton(game);
+    game.tap(kPageClose);
+    game.wait(0.6);
+    size_t cars = 0;
+    for (const Shown& car : allShown("CarSprite"))
+        cars += car.node->ancestor<CarLot>() && car.node->tag() == 3;
+    return fmt::format("{} of level 3", cars);
+}
+
 /// With six levels invented, 1 and 2 sell for coins, 3 for coins or a video, and 4 for diamonds.
 void openShop(Driver& game) {
     park({{6, 4}}, 6);
@@ -263,6 +274,23 @@ const Flow kFlows[] = {
      .input = [](Driver& game) { game.callback("getReward"); },
      .wholeEffect = 4,
      .mayBeUndone = false},
+    {.name = "ShopVideoCarAnsweredInTheBackground",
+     // As on a phone, where the video plays over the paused game.
+     .setUp =
+         [](Driver& game) {
+             park({{6, 4}}, 6);
+             toPlayArea(game);
+             openShopOnItsVideoRow(game);
+             game.tap(shopRow(3));
+             game.wait(0.4);
+             game.background();
+         },
+     .input = [](Driver& game) { game.callback("getReward"); },
+     .wholeEffect = 1,
+     .mayBeUndone = false,
+     .look = videoCarsAfterAVisit,
+     .shownBefore = "0 of level 3",
+     .shownAfter = "1 of level 3"},
     {.name = "DailyGift",
      // The next day's first launch, on its title.
      .setUp =

@@ -5,6 +5,7 @@
 #include "app/HostInbox.h"
 #include "core/Globals.h"
 #include "core/host/HostCallbacks.h"
+#include "core/host/demoClass.h"
 #include "core/state/Keys.h"
 #include "driver/TempFolder.h"
 #include "engine/Engine.h"
@@ -116,8 +117,8 @@ TEST_F(CallbacksTest, ARewardIsSavedWhilePaused) {
     ASSERT_TRUE(engine->paused());
     stop();
     start();
-    EXPECT_EQ(store().text("Item6"), "true");
-    EXPECT_EQ(store().text("TempItem"), "") << "answered";
+    EXPECT_EQ(store().get(keys::giftShopReward), 1);
+    EXPECT_EQ(unansweredVideos(), 0) << "answered";
     EXPECT_EQ(store().get(keys::dailyVideos(2)), 1);
 }
 

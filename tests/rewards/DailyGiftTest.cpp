@@ -47,7 +47,7 @@ TEST_F(DailyGiftTest, FiveDaysPayTheirGiftsAndTheSixthStartsOver) {
 TEST_F(DailyGiftTest, PaysOnceWhateverTapOrFlagFollows) {
     openGift();
     tapOn("Claim");
-    store().save(keys::dailyGiftReward, true);
+    store().save(keys::dailyGiftReward, 1);
     closePage();
     ASSERT_TRUE(isAnythingOpen()) << "input is off while the gift is paid";
     wait(3);
@@ -59,7 +59,7 @@ TEST_F(DailyGiftTest, PaysOnceWhateverTapOrFlagFollows) {
 TEST_F(DailyGiftTest, AVideosRewardDoublesAnUnclaimedGiftOnce) {
     openGift();
     for (int flags = 0; flags < 2; ++flags) {
-        store().save(keys::dailyGiftReward, true);
+        store().save(keys::dailyGiftReward, 1);
         wait(3.1);
         tapOn("Claim");
     }

@@ -59,7 +59,7 @@ TEST_F(RewardsInTheGame, EachNewDayBringsTheNextGiftAndUnclaimedChallenges) {
 TEST_F(RewardsInTheGame, ASpinKeepsItsTapsFromTheMenuBehindIt) {
     openFromMenu();
     goTo(HubTab::Jackpot);
-    store().save(keys::jackpotReward, true);
+    store().save(keys::jackpotReward, 1);
     game().frame();
     tapOn("JackPot_Machine_PressButton.png");
     tap(allShown("Common_Popup_Close.png").front().centre());

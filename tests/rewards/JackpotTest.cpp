@@ -143,14 +143,20 @@ TEST_F(JackpotTest, TheRestRunsOnWhileThePageIsClosed) {
     EXPECT_FALSE(Countdown::jackpotRest(1).isRunning());
 }
 
-TEST_F(JackpotTest, ARewardThatArrivesWhileClosingWaitsForTheNextOpening) {
-    openHub(HubTab::Jackpot);
-    tap(kSpinButton);
-    tap(kPageClose);
-    game().callback("getReward");
-    wait(0.5);
-    openHub(HubTab::Jackpot);
-    EXPECT_FALSE(shows("Watch Ad To Spin"));
+TEST_F(JackpotTest, ARewardThatArrivesWhileClosingOrClosedWaitsForTheNextOpening) {
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed" : "closing");
+        store().save(keys::jackpotReward, 0);
+        openHub(HubTab::Jackpot);
+        tap(kSpinButton);
+        tap(kPageClose);
+        if (closed) wait(0.5);
+        game().callback("getReward");
+        wait(0.5);
+        openHub(HubTab::Jackpot);
+        EXPECT_FALSE(shows("Watch Ad To Spin"));
+        closePage();
+    }
 }
 
 TEST_F(JackpotTest, APaidSpinWaitsThroughClosesAndKillsAndIsSpunOnce) {

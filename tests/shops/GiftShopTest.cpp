@@ -77,11 +77,17 @@ TEST_F(GiftShop, AGoldenBoxHoldsOilWhenNoBoosterIsUnlocked) {
     EXPECT_EQ(getTotalBoosterValue(Booster::Oil, kStage), before + 1);
 }
 
-TEST_F(GiftShop, AWaitingRewardOpensTheBoxOnOffer) {
-    store().save(keys::giftShopReward, true);
+TEST_F(GiftShop, AWaitingRewardOpensTheBoxOnOfferAlsoAsAnOlderGameSavedIt) {
+    const std::string name = keys::giftShopReward.name();
+    store().save(Key<bool>(name), true);
     visit();
     wait(2);
     expectOneSilverGift(0);
+    tapAndWait(kClose, 0.6);
+    visit();
+    wait(2);
+    EXPECT_THAT(game().desktop().takeMessages(), testing::IsEmpty()) << "one reward, one box";
+    EXPECT_EQ(store().get(keys::giftShopReward), 0);
 }
 
 TEST_F(GiftShop, OneBoxOpensAVisit) {

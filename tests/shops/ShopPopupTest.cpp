@@ -83,7 +83,7 @@ TEST_F(Shop, AVideoBuysACar) {
 TEST_F(Shop, AVideoCarLeavesACarInItsReservedBlockAlone) {
     const int reserved = lot().getCarParkingEmptyBlock();
     lot().showParkingBlockBox(reserved, 5);
-    deliverCar(lot(), {.block = reserved, .level = 3}, kStage);
+    deliverCar(lot(), {.stage = kStage, .block = reserved, .level = 3}, kStage);
     EXPECT_EQ(getCarNumberAtParkingBlock(reserved, kStage), 5);
     EXPECT_EQ(parked(3), 1);
 }
@@ -107,12 +107,44 @@ TEST_F(Shop, AVideoCarWaitsForRoomEvenAcrossARestart) {
     EXPECT_EQ(getTotalCarPurchasedInStage(kStage), 1);
 }
 
-TEST_F(Shop, ARewardThatNoShopAskedForBuysNothing) {
-    store().save(keys::shopCarReward, true);
+TEST_F(Shop, ARewardThatNoShopAskedForIsLeftForTheDailyGift) {
+    store().save(keys::shopCarReward, 1);
     openShop();
-    EXPECT_FALSE(store().get(keys::shopCarReward));
+    EXPECT_EQ(store().get(keys::shopCarReward), 1);
     EXPECT_EQ(getTotalCarPurchasedInStage(kStage), 0);
     EXPECT_EQ(parked(3), 0);
+}
+
+TEST_F(Shop, EachVideoAskedForBringsItsOwnCar) {
+    openWithVideoRow();
+    tapAndWait(buttonOfRow(3));
+    tapAndWait(buttonOfRow(3));
+    game().background();
+    game().callback("getReward");
+    game().callback("getReward");
+    game().callback("getReward");
+    EXPECT_EQ(store().get(keys::shopCarReward), 2)
+        << "two rewards for two requests, and none for a third answer";
+    game().foreground();
+    wait(0.1);
+    EXPECT_EQ(parked(3), 2);
+    EXPECT_EQ(getTotalCarPurchasedInStage(kStage), 2);
+    EXPECT_EQ(store().get(keys::shopCarReward), 0);
+}
+
+TEST_F(Shop, AVideoCarOfAnotherStageWaitsForItsLot) {
+    openWithVideoRow();
+    tapAndWait(buttonOfRow(3));
+    closePage();
+    finishVideo();
+    toPlayArea(2);
+    openShop();
+    EXPECT_EQ(store().get(keys::shopCarReward), 0);
+    EXPECT_EQ(getTotalCarPurchasedInStage(2), 0);
+    closePage();
+    toPlayArea(kStage);
+    EXPECT_EQ(parked(3), 1);
+    EXPECT_EQ(getTotalCarPurchasedInStage(kStage), 1);
 }
 
 TEST_F(Shop, TracksAreBoughtInOrderAndCompound) {

@@ -1,3 +1,4 @@
+#include "core/host/demoClass.h"
 #include "shops/GiftShopPopup.h"
 #include "shops/ShopsTest.h"
 
@@ -13,6 +14,8 @@ struct Requester {
     void (*ask)(VideoRewards&);
     /// How many rewards it has paid so far.
     int (*paid)(VideoRewards&);
+    /// Opens the screen again, without asking for a video.
+    void (*reopen)(VideoRewards&);
     /// Closes it while the video is still playing; null where closing buys something else.
     void (*leave)(VideoRewards&) = nullptr;
 };
@@ -20,18 +23,26 @@ struct Requester {
 class VideoRewards : public ShopsTest, public testing::WithParamInterface<Requester> {
 public:
     using GameTest::closePage;
+    using GameTest::restart;
     using GameTest::tapAndWait;
     using GameTest::tapOn;
+    using GameTest::toPlayArea;
     using GameTest::wait;
     using ShopsTest::buttonOfRow;
+    using ShopsTest::openShop;
     using ShopsTest::openWithVideoRow;
     using ShopsTest::parked;
 
-    void openExchangeOffer() {
+    /// A waiting reward takes it at once, and it slides away.
+    void reopenExchangeOffer() {
         store().save(keys::purchases(kStage), 10);
         setDEfCoin(getStageCarPrice(2, kStage), kStage);
         openShop();
         tapAndWait(buttonOfRow(2), 4.1);
+    }
+
+    void openExchangeOffer() {
+        reopenExchangeOffer();
         ASSERT_TRUE(shows("ExchangeOffer_Popup"));
     }
 
@@ -40,8 +51,12 @@ public:
         wait(0.7);
     }
 
-    void openFreeDiamonds() {
+    void openDiamondShop() {
         if (!shows("DIAMOND SHOP")) tapAndWait({509, 1103});
+    }
+
+    void openFreeDiamonds() {
+        openDiamondShop();
         tapAndWait({530, 828}, 0.7);
         tapOn("Sure");
         wait(0.4);
@@ -59,6 +74,7 @@ const Requester kRequesters[] = {
              test.tapAndWait(VideoRewards::buttonOfRow(3));
          },
      .paid = [](VideoRewards&) { return VideoRewards::parked(3); },
+     .reopen = [](VideoRewards& test) { test.openShop(); },
      .leave = [](VideoRewards& test) { test.closePage(); }},
     {.name = "ExchangeOffer",
      .ask =
@@ -66,7 +82,8 @@ const Requester kRequesters[] = {
              test.openExchangeOffer();
              test.tapAndWait({175, 277});
          },
-     .paid = [](VideoRewards&) { return VideoRewards::parked(4); }},
+     .paid = [](VideoRewards&) { return VideoRewards::parked(4); },
+     .reopen = [](VideoRewards& test) { test.reopenExchangeOffer(); }},
     {.name = "GiftShop",
      .ask =
          [](VideoRewards& test) {
@@ -75,6 +92,7 @@ const Requester kRequesters[] = {
          },
      // A silver box holds 50K coins or 10 diamonds, six levels in.
      .paid = [](VideoRewards&) { return static_cast<int>(coinBalance(1) / 50'000) + getDiamond() / 10; },
+     .reopen = [](VideoRewards& test) { test.visitGiftShop(); },
      .leave =
          [](VideoRewards& test) {
              test.tapAndWait({578, 880}, 0.6);
@@ -82,40 +100,58 @@ const Requester kRequesters[] = {
     {.name = "FreeDiamonds",
      .ask = [](VideoRewards& test) { test.openFreeDiamonds(); },
      .paid = [](VideoRewards&) { return getDiamond() / 10; },
+     .reopen = [](VideoRewards& test) { test.openDiamondShop(); },
+     // The store grants what its popup asked for.
      .leave =
          [](VideoRewards& test) {
-             test.tapOn("Not now");
-             test.wait(0.6);
+             if (shows("Not now")) {
+                 test.tapOn("Not now");
+                 test.wait(0.6);
+             }
+             test.closePage();
          }},
 };
 
 TEST_P(VideoRewards, ARepeatedRewardPaysNothingMore) {
     requester().ask(*this);
-    ASSERT_FALSE(store().get(keys::pendingReward).empty());
+    ASSERT_EQ(unansweredVideos(), 1);
     game().callback("getReward");
     wait(0.5);
     game().callback("getReward");
     wait(3);
     EXPECT_EQ(requester().paid(*this), 1);
-    EXPECT_EQ(store().get(keys::pendingReward), "") << "the request is answered";
+    EXPECT_EQ(unansweredVideos(), 0) << "the request is answered";
     EXPECT_EQ(store().get(keys::dailyVideos(kStage)), 2) << "each video the host reports is counted";
+}
+
+TEST_P(VideoRewards, ARewardThatComesInTheBackgroundIsPaidAfterAKill) {
+    requester().ask(*this);
+    game().background();
+    game().callback("getReward");
+    restart();
+    toPlayArea();
+    EXPECT_EQ(requester().paid(*this), 0);
+
+    requester().reopen(*this);
+    wait(3);
+    EXPECT_EQ(requester().paid(*this), 1);
 }
 
 /// Those that can be closed while their video plays.
 class GoneRequester : public VideoRewards {};
 
-TEST_P(GoneRequester, ItsLateRewardMakesNothingFreeOrLost) {
+TEST_P(GoneRequester, ItsLateRewardWaitsForTheNextOpeningAndIsPaidOnce) {
     requester().ask(*this);
     requester().leave(*this);
-    EXPECT_EQ(store().get(keys::pendingReward), "") << "the request is given up";
     game().callback("getReward");
     wait(3);
+    EXPECT_EQ(requester().paid(*this), 0);
 
-    requester().ask(*this);
+    requester().reopen(*this);
     wait(3);
-    EXPECT_EQ(requester().paid(*this), 0) << "nothing comes before its own video";
-    EXPECT_EQ(getTotalCarPurchasedInStage(kStage), 0);
-    game().callback("getReward");
+    EXPECT_EQ(requester().paid(*this), 1) << "at once, without a video of its own";
+    requester().leave(*this);
+    requester().reopen(*this);
     wait(3);
     EXPECT_EQ(requester().paid(*this), 1);
 }

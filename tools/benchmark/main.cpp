@@ -110,7 +110,7 @@ void startTrackBoosters(Driver& game) {
 
 void spinJackpot(Driver& game) {
     globals.PopupCurrentNavigation = 2;
-    store().save(keys::jackpotReward, true);
+    store().save(keys::jackpotReward, 1);
     open<Jackpot_Popup>(hud(), 100, ModalPopupTag);
     game.wait(2);
     game.tap(placeOf("JackPot_Machine_PressButton.png"));

@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "core/Globals.h"
+#include "core/host/demoClass.h"
+#include "core/state/Amounts.h"
 #include "core/state/Counters.h"
 #include "core/state/Keys.h"
 #include "engine/assets/Files.h"
@@ -40,10 +42,12 @@ void HostCallbacks::FullAdClosedCallback(bool closed) {
 
 void HostCallbacks::getReward() {
     const Store::Transaction together;
-    // The request is answered once: a repeated or stray reward finds none and sets no flag.
-    if (const std::string flag = store().get(keys::pendingReward); !flag.empty()) {
-        store().save(Key<bool>(flag), true);
-        store().save(keys::pendingReward, std::string());
+    // Each request is answered once: a repeated or stray reward finds none unanswered and pays nothing.
+    if (const int unanswered = unansweredVideos(); unanswered > 0) {
+        const std::string name = store().get(keys::pendingReward);
+        const Key<int> flag(name);
+        store().save(flag, saturatingAdd(store().get(flag), 1));
+        store().save(keys::unansweredVideos, unanswered - 1);
     } else {
         logDebug("A reward for no video asked for");
     }

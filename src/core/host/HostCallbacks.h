@@ -16,7 +16,8 @@ struct HostCallbacks {
     // Adverts and rewards
     static void FullAdOpenCallBack();
     static void FullAdClosedCallback(bool closed);
-    /// Answers the video asked for last, if it is still unanswered, by setting its flag; counts the video.
+    /// Answers a request of the video asked for last, if one is still unanswered, by adding a reward to
+    /// its flag; counts the video in any case.
     static void getReward();
     static void isshowFullAdAtLevelScreenFromService(bool show);
     static void isAdLoadFirstTimeAtLevelFromService(bool load);

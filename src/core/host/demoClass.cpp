@@ -1,7 +1,10 @@
 #include "core/host/demoClass.h"
 
+#include <algorithm>
+
 #include "core/Globals.h"
 #include "core/host/Host.h"
+#include "core/state/Amounts.h"
 #include "core/state/Keys.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Store.h"
@@ -67,32 +70,34 @@ bool demoClass::isAdcolonyAdAvailable() {
     return store().get(keys::adColonyAvailable);
 }
 
-void demoClass::showVideoAd(const Key<bool>& rewardKey) {
+void demoClass::showVideoAd(const Key<int>& rewardKey) {
     SetAppOpenAdsNeedToDisplay(kAppOpenAdPause);
     {
-        // A new request starts unanswered: whatever waited under its flag is no answer to it.
+        // Requests under one flag add up, each to be answered by a reward of its own. One under another
+        // flag gives the earlier ones up, since the host's next reward answers the last request.
         const Store::Transaction together;
-        store().set(rewardKey, false);
+        const bool sameFlag = store().get(keys::pendingReward) == rewardKey.name();
+        store().set(keys::unansweredVideos, sameFlag ? saturatingAdd(unansweredVideos(), 1) : 1);
         store().save(keys::pendingReward, rewardKey.name());
     }
     tell(Ads, "showVideoAd");
 }
 
-bool demoClass::isItemUnlock(const Key<bool>& rewardKey) {
-    return store().get(rewardKey);
+bool demoClass::isItemUnlock(const Key<int>& rewardKey) {
+    return store().get(rewardKey) > 0;
 }
 
-bool takeReward(const Key<bool>& rewardKey) {
-    if (!demoClass::isItemUnlock(rewardKey)) return false;
-    store().save(rewardKey, false);
+int unansweredVideos() {
+    // A game that kept no count emptied the name once the request was answered.
+    if (!store().contains(keys::unansweredVideos)) return store().get(keys::pendingReward).empty() ? 0 : 1;
+    return std::max(store().get(keys::unansweredVideos), 0);
+}
+
+bool takeReward(const Key<int>& rewardKey) {
+    const int waiting = store().get(rewardKey);
+    if (waiting <= 0) return false;
+    store().save(rewardKey, waiting - 1);
     return true;
-}
-
-void giveUpVideo(const Key<bool>& rewardKey, bool keepAnswer) {
-    const Store::Transaction together;
-    if (store().get(keys::pendingReward) == rewardKey.name())
-        store().save(keys::pendingReward, std::string());
-    if (!keepAnswer && demoClass::isItemUnlock(rewardKey)) store().save(rewardKey, false);
 }
 
 void demoClass::QvpPromotion_ShowMoreButton() {

@@ -23,10 +23,12 @@ public:
     static void ShowAdColonyAd();
     static bool isAdcolonyAdAvailable();
 
-    // Rewarded videos: the host's reward sets the saved flag named here, once; see also `takeReward`.
-    static void showVideoAd(const Key<bool>& rewardKey);
-    static bool isItemUnlock(const Key<bool>& rewardKey);
-    static bool checkInApp(const Key<bool>& rewardKey) { return isItemUnlock(rewardKey); }
+    // Rewarded videos: each reward that the host reports for a request adds one to the saved flag named
+    // here, where it waits, also across launches, until the screen that polls the flag takes it.
+    static void showVideoAd(const Key<int>& rewardKey);
+    /// Whether a reward waits under the flag.
+    static bool isItemUnlock(const Key<int>& rewardKey);
+    static bool checkInApp(const Key<int>& rewardKey) { return isItemUnlock(rewardKey); }
 
     // Cross-promotion
     static void QvpPromotion_ShowMoreButton();
@@ -81,10 +83,9 @@ public:
     static void StopAnimation() {}
 };
 
-/// For a requester's per-frame step: true once for each reward that has arrived, whose flag it clears.
-bool takeReward(const Key<bool>& rewardKey);
-/// For a requester that goes away: a request still unanswered is withdrawn, so that a late answer sets
-/// nothing, and unless it is to be kept, an answer that came too late to be granted is void.
-void giveUpVideo(const Key<bool>& rewardKey, bool keepAnswer = false);
+/// The requests under the flag that `showVideoAd` named last that no reward has answered yet.
+int unansweredVideos();
+/// For a requester's per-frame step: true, once for each reward that waits under the flag, which it takes.
+bool takeReward(const Key<int>& rewardKey);
 
 }  // namespace fennimore

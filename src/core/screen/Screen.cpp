@@ -15,7 +15,6 @@ constexpr int kHoldOffAction = 1;
 
 Screen::Screen() : stage_(globals.WhichStageSelected) {
     whenLeaving([this] {
-        if (video_) giveUpVideo(video_->flag, video_->keepsLateAnswer);
         unlockInput();
         while (!heldFlags_.empty()) releaseFlag(*heldFlags_.back());
     });
@@ -55,16 +54,12 @@ void Screen::Entry_Sound() {
     audio().playEffect("");
 }
 
-void Screen::requestVideo(const Key<bool>& flag, bool keepsLateAnswer) {
-    if (hasLeft()) return;
-    video_ = {.flag = flag, .keepsLateAnswer = keepsLateAnswer};
-    demoClass::showVideoAd(flag);
+void Screen::requestVideo(const Key<int>& flag) {
+    if (!hasLeft()) demoClass::showVideoAd(flag);
 }
 
-bool Screen::claimReward(const Key<bool>& flag) {
-    if (isClosing() || !takeReward(flag)) return false;
-    video_.reset();
-    return true;
+bool Screen::claimReward(const Key<int>& flag) {
+    return !isClosing() && takeReward(flag);
 }
 
 void Screen::holdOffFor(float seconds) {

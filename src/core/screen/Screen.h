@@ -73,12 +73,11 @@ protected:
     /// the host's promotions, and listens for touches at once and for the back key after 1 s.
     void beginScreen(std::string_view screenView, Touches touches);
 
-    /// Asks the host for a rewarded video whose reward this screen grants under the flag. A screen that
-    /// leaves first gives the request up (see `giveUpVideo`); one whose reward waits in the save for its
-    /// next opening keeps a late answer.
-    void requestVideo(const Key<bool>& flag, bool keepsLateAnswer = false);
-    /// Whether a video's reward has arrived under this flag, which is then cleared.
-    bool claimReward(const Key<bool>& flag);
+    /// Asks the host for a rewarded video whose reward this screen grants under the flag. A reward that
+    /// comes after the screen has left waits in the save for the next screen that polls the flag.
+    void requestVideo(const Key<int>& flag);
+    /// Whether a video's reward waits under this flag; it is then taken, one reward at a time.
+    bool claimReward(const Key<int>& flag);
 
     /// Holds off some of the screen's buttons for a while; each screen knows which.
     void holdOffFor(float seconds);
@@ -97,13 +96,7 @@ private:
     template <class T>
     friend T* open(Node&, int, int);
 
-    struct VideoRequest {
-        Key<bool> flag;
-        bool keepsLateAnswer;
-    };
-
     int stage_;
-    std::optional<VideoRequest> video_;
     std::optional<InputLock> inputLock_;
     std::vector<bool*> heldFlags_;
 };

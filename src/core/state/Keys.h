@@ -155,18 +155,24 @@ inline constexpr Key<int> giftStreak{"CurrentDayCount"};
 inline constexpr Key<bool> giftDue{"IsDailyGiftDue"};
 inline constexpr Key<bool> jackpotNeedsVideo{"IsJackPotAvailable"};
 
-// Rewarded videos: the host's reward sets the flag that `pendingReward` names, and empties it. It is
-// empty while no request waits for an answer.
+// Rewarded videos. `pendingReward` names the reward flag of the last video asked for, and
+// `unansweredVideos` counts the requests under it that the host has still to reward. A reward flag counts
+// the rewards that videos have paid for and that its screen has still to grant, however many days they
+// wait; the true of a game that kept it as a bool reads as one.
 inline constexpr Key<std::string> pendingReward{"TempItem"};
-inline constexpr Numbered<bool> rewardItem{"Item%d"};
-inline constexpr int kRewardItemCount = 30;
-inline constexpr Key<bool> shopCarReward = rewardItem(1);
-inline constexpr Key<bool> dailyGiftReward = rewardItem(1);
-inline constexpr Key<bool> freeDiamondReward = rewardItem(4);
-inline constexpr Key<bool> giftShopReward = rewardItem(6);
-inline constexpr Key<bool> jackpotReward{"JackPotVideoDone"};
-inline constexpr Key<bool> exchangeOfferReward{"ExchangeOfferVideo"};
-inline constexpr Key<bool> idleEarningsReward{"PopupCarRobotNonStopVideo"};
+inline constexpr Key<int> unansweredVideos{"UnansweredVideos"};
+inline constexpr Numbered<int> rewardItem{"Item%d"};
+inline constexpr Key<int> shopCarReward = rewardItem(1);
+inline constexpr Key<int> dailyGiftReward = rewardItem(1);
+inline constexpr Key<int> freeDiamondReward = rewardItem(4);
+inline constexpr Key<int> giftShopReward = rewardItem(6);
+inline constexpr Key<int> jackpotReward{"JackPotVideoDone"};
+inline constexpr Key<int> exchangeOfferReward{"ExchangeOfferVideo"};
+inline constexpr Key<int> idleEarningsReward{"PopupCarRobotNonStopVideo"};
+/// The car that the shop's last video was asked for: the stage, the block then free, and the level.
+inline constexpr Key<int> videoCarStage{"VideoCarStage"};
+inline constexpr Key<int> videoCarBlock{"VideoCarBlock"};
+inline constexpr Key<int> videoCarLevel{"VideoCarLevel"};
 
 // The tutorial and the one-time hints.
 inline constexpr Key<int> walkThroughStep{"IsWalkThroughHintStep"};

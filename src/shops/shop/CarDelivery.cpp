@@ -6,25 +6,57 @@
 namespace fennimore {
 namespace {
 
+/// Counted as the car arrives, so that a waiting car is counted once, when it parks.
 void park(CarLot& lot, int block, int level, int stage) {
     lot.showParkingBlockBox(block, level);
     setTotalCarPurchasedInStage(stage);
 }
 
+bool hasRoom(const CarLot& lot) {
+    for (int block = 1; block <= kParkingBlockCount; ++block) {
+        if (lot.isBlockFree(block)) return true;
+    }
+    return false;
+}
+
+bool isCarLevel(int level) {
+    return level >= 1 && level <= kCarLevelCount;
+}
+
 }  // namespace
 
-void deliverCar(CarLot& lot, Reservation reservation, int stage) {
-    const int block = lot.isBlockFree(reservation.block) ? reservation.block : lot.getCarParkingEmptyBlock();
+void reserveVideoCar(const Reservation& car) {
+    const Store::Transaction together;
+    store().save(keys::videoCarStage, car.stage);
+    store().save(keys::videoCarBlock, car.block);
+    store().save(keys::videoCarLevel, car.level);
+}
+
+std::optional<Reservation> reservedVideoCar() {
+    const Reservation car{.stage = store().get(keys::videoCarStage),
+                          .block = store().get(keys::videoCarBlock),
+                          .level = store().get(keys::videoCarLevel)};
+    if (car.stage < 1 || car.stage > kStageCount || !isCarLevel(car.level)) return std::nullopt;
+    return car;
+}
+
+bool canDeliverCar(const CarLot& lot, const Reservation& car, int stage) {
+    return (car.stage == stage && hasRoom(lot)) || !isCarLevel(store().get(keys::owedCarLevel(car.stage)));
+}
+
+void deliverCar(CarLot& lot, const Reservation& car, int stage) {
+    int block = 0;
+    if (car.stage == stage) block = lot.isBlockFree(car.block) ? car.block : lot.getCarParkingEmptyBlock();
     if (block > 0) {
-        park(lot, block, reservation.level, stage);
+        park(lot, block, car.level, car.stage);
     } else {
-        store().save(keys::owedCarLevel(stage), reservation.level);
+        store().save(keys::owedCarLevel(car.stage), car.level);
     }
 }
 
 void parkWaitingCar(CarLot& lot, int stage) {
     const int level = store().get(keys::owedCarLevel(stage));
-    if (level < 1 || level > kCarLevelCount) return;
+    if (!isCarLevel(level)) return;
     if (const int block = lot.getCarParkingEmptyBlock()) {
         store().save(keys::owedCarLevel(stage), 0);
         park(lot, block, level, stage);

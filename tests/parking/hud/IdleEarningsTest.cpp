@@ -108,11 +108,11 @@ TEST_F(IdleEarningsTest, QuittingWithoutClaimingLosesNothingAndClaimingPaysOnce)
 
 TEST_F(IdleEarningsTest, AVideoDoublesTheAmountUnlessItIsAlreadyCredited) {
     goAway(1);
-    store().save(keys::idleEarningsReward, true);
+    store().save(keys::idleEarningsReward, 1);
     wait(0.1);
     EXPECT_EQ(coinBalance(1), 500u + 1200);
 
-    store().save(keys::idleEarningsReward, true);
+    store().save(keys::idleEarningsReward, 1);
     wait(2.5);
     EXPECT_EQ(coinBalance(1), 500u + 1200);
     EXPECT_TRUE(shows("Your Revenue Has Increased To 1200"));
