@@ -118,7 +118,7 @@ void GiftShopPopup::askForVideo() {
 
 void GiftShopPopup::update(float) {
     // A reward that comes after this visit's box has been sold waits for the next visit.
-    if (!sold_ && claimReward(keys::giftShopReward)) sellBox(0.2f);
+    if (!sold_ && claimReward(keys::giftShopReward)) sellBox(0.2f, Payment::Video);
 }
 
 void GiftShopPopup::payDiamonds() {
@@ -128,7 +128,7 @@ void GiftShopPopup::payDiamonds() {
         return;
     }
     DECDiamond(offer_->diamonds);
-    sellBox(0.5f);
+    sellBox(0.5f, Payment::Diamonds);
     holdOffFor(3);
 }
 
@@ -137,42 +137,50 @@ void GiftShopPopup::close() {
     closeAfter(0.5f);
 }
 
-void GiftShopPopup::sellBox(float opensAfter) {
+void GiftShopPopup::sellBox(float opensAfter, Payment payment) {
     sold_ = true;
     hint_->HideHint();
-    // Until the prize is known, the box is owed as its price.
-    settleAfter(*this, opensAfter, {.diamonds = offer_->diamonds}, [this] { GiftAction(); });
+    const Owed prize = drawPrize();
+    // Until the box has paid, a killed game gives back the diamonds that it cost, or the prize that a
+    // video bought.
+    const Owed ifKilled = payment == Payment::Diamonds ? Owed{.diamonds = offer_->diamonds} : prize;
+    settleAfter(*this, opensAfter, ifKilled, [=, this] { GiftAction(prize, ifKilled); });
 }
 
-void GiftShopPopup::GiftAction() {
+Owed GiftShopPopup::drawPrize() const {
+    if (offer_->kind == GiftBox::Kind::Golden) return {.goldenBoxes = 1};
+    const SilverGift& gift = silverGift(getHowManyCarsNumberOpenedInStage(stage()));
+    return rng().below(2) == 1 ? Owed{.diamonds = gift.diamonds} : Owed{.coins = gift.coins};
+}
+
+void GiftShopPopup::GiftAction(const Owed& prize, const Owed& ifKilled) {
     counter_->setScale(0);
     Sprite* rays = createSprite(*this, "GiftShopRays.png", GiftBox::kPosition, GiftBox::kZOrder, From::File);
     rays->run(forever(rotateBy(5, 360)));
     rays->setVisible(false);
 
-    const bool golden = offer_->kind == GiftBox::Kind::Golden;
-    const bool inDiamonds = !golden && rng().below(2) == 1;
-    GiftBox* box = golden
-                       ? GiftBox::addGolden(*this, stage())
-                       : GiftBox::addSilver(*this, inDiamonds ? "GiftShopDiamond.png" : "GiftShopCoin.png");
+    const bool golden = prize.goldenBoxes > 0;
+    GiftBox* box =
+        golden ? GiftBox::addGolden(*this, stage())
+               : GiftBox::addSilver(*this, prize.diamonds > 0 ? "GiftShopDiamond.png" : "GiftShopCoin.png");
     box->squash();
 
-    settleAfter(*this, 0.3f, {.diamonds = golden ? 0 : offer_->diamonds}, [=, this] {
+    // The golden box's booster is credited as it appears.
+    settleAfter(*this, 0.3f, golden ? Owed{} : ifKilled, [=, this] {
         audio().playEffect("jackpot and box open sparkle.mp3");
         AddParticle(*this, "BoxOpenPrtcl.plist", GiftBox::kPosition,
                     {.autoRemove = true, .zOrder = GiftBox::kZOrder});
-        if (!golden) paySilverGift(inDiamonds);
+        if (!golden) paySilverGift(prize);
         rays->setVisible(true);
         box->open();
     });
 }
 
-void GiftShopPopup::paySilverGift(bool inDiamonds) {
-    const SilverGift& gift = silverGift(getHowManyCarsNumberOpenedInStage(stage()));
-    if (inDiamonds) {
-        awardDiamonds(*this, GiftBox::kPosition, gift.diamonds);
+void GiftShopPopup::paySilverGift(const Owed& prize) {
+    if (prize.diamonds > 0) {
+        awardDiamonds(*this, GiftBox::kPosition, prize.diamonds);
     } else {
-        awardCoins(*this, GiftBox::kPosition, gift.coins);
+        awardCoins(*this, GiftBox::kPosition, prize.coins);
     }
 }
 

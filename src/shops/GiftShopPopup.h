@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/screen/Screen.h"
+#include "core/state/Iou.h"
 
 namespace fennimore {
 
@@ -26,9 +27,12 @@ private:
     void payDiamonds();
     void close();
 
-    void sellBox(float opensAfter);
-    void GiftAction();
-    void paySilverGift(bool inDiamonds);
+    enum class Payment { Diamonds, Video };
+    void sellBox(float opensAfter, Payment payment);
+    /// A golden box's booster, or a silver box's coins or diamonds, drawn when the box is sold.
+    Owed drawPrize() const;
+    void GiftAction(const Owed& prize, const Owed& ifKilled);
+    void paySilverGift(const Owed& prize);
 
     const Offer* offer_ = nullptr;
     bool sold_ = false;

@@ -68,6 +68,7 @@ constexpr Vec2 kEnergyCounter{341, 1105};
 constexpr Vec2 kDiamondCounter{509, 1103};
 constexpr Vec2 kFreeDiamonds{530, 828};
 constexpr Vec2 kGiftShopPrice{320, 244};
+constexpr Vec2 kGiftShopVideo{320, 344};
 
 Vec2 carOfLevel(int level, size_t index) {
     std::vector<Vec2> found;
@@ -368,6 +369,19 @@ const Flow kFlows[] = {
          },
      .input = [](Driver& game) { game.tap(kGiftShopPrice); },
      .wholeEffect = 4},
+    {.name = "GiftShopForAVideo",
+     .setUp =
+         [](Driver& game) {
+             park({{6, 4}}, 6);
+             toPlayArea(game);
+             open<GiftShopPopup>(*runningPlayArea(), 99999, kGiftShopTag);
+             game.wait(0.7);
+             game.tap(kGiftShopVideo);
+             game.wait(1.1);
+         },
+     .input = [](Driver& game) { game.callback("getReward"); },
+     .wholeEffect = 4,
+     .mayBeUndone = false},
 };
 
 /// Moments after the input, in seconds, at which the player leaves.
