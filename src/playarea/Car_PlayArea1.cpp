@@ -61,7 +61,7 @@ void Car_PlayArea1::buildTrack() {
     buildScenery(*this, stage());
     gauge_ = add<LaneGauge>();
     course_.emplace(stage());
-    till_.emplace(*this, stage());
+    till_.emplace(*this);
     lanes_.emplace(*this, *course_);
     truck_.emplace(*this, *course_, *till_);
     boosters_.emplace(*this, *hint_, *lanes_, *truck_, stage());

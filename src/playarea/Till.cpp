@@ -17,9 +17,8 @@ constexpr int kOverLotZ = 101;
 
 }  // namespace
 
-Till::Till(StageScreen& screen, int stage)
+Till::Till(StageScreen& screen)
     : screen_(screen),
-      stage_(stage),
       pending_(screen.layer().add<Node>()),
       gateBurst_(AddParticle(screen.layer(), "MoneyTruck_CoinFall.plist", kHiddenPosition,
                              {.stopped = true, .zOrder = kGateBurstZ})) {}
@@ -48,8 +47,7 @@ void Till::creditInInstalments(Coins amount, float interval, const std::function
     float due = 0;
     for (const Coins part : instalments(amount)) {
         due += interval;
-        settleAfter(*pending_, due, {.coins = part}, [this, part, withEach] {
-            INCCoin(part, stage_);
+        settleAfter(*pending_, due, {.coins = part}, [this, withEach] {
             if (!pending_->hasLeft()) withEach();
         });
     }

@@ -10,7 +10,7 @@ class ParticleSystem;
 
 class Till {
 public:
-    Till(StageScreen& screen, int stage);
+    explicit Till(StageScreen& screen);
 
     void payAtGate(Coins amount, Vec2 gate);
     void payFromTruck(Coins amount, const Node& truck);
@@ -24,7 +24,6 @@ private:
     void creditInInstalments(Coins amount, float interval, const std::function<void()>& withEach);
 
     StageScreen& screen_;
-    int stage_;
     /// Holds the instalments still due, which are paid at the latest when it leaves with the screen.
     Node* pending_;
     ParticleSystem* gateBurst_;

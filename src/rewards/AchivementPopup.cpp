@@ -85,11 +85,8 @@ void AchivementPopup::AchievementActionPressed(int index) {
     // The list holds still until the diamonds have left the button, and the page stays for their flight.
     list_->setTouchEnabled(false);
     holdOffFor(2.5f);
-    const int diamonds = kAchievements[index].diamonds;
-    settleAfter(*this, 0.5f, {.diamonds = diamonds}, [this, button, diamonds] {
-        AddDimondToPanel(*this, button->positionIn(*this), diamonds);
-        list_->setTouchEnabled(true);
-    });
+    AddDimondToPanel(*this, button->positionIn(*this), kAchievements[index].diamonds, 0.5f);
+    run(after(0.5f, [this] { list_->setTouchEnabled(true); }));
 }
 
 bool AchivementPopup::mayClose() const {

@@ -79,10 +79,8 @@ void DailyChallange::DailyChallangeActionPressed(int slot) {
     const Row& row = rows_[slot];
     PurchaseEffect(row.button);
     SetChallangeStatus(slot);
-    settleAfter(*this, 0.5f, {.diamonds = row.challenge->diamonds}, [this, &row] {
-        AddDimondToPanel(*this, row.diamond->positionIn(*this), row.challenge->diamonds);
-        showClaimed(row);
-    });
+    AddDimondToPanel(*this, row.diamond->positionIn(*this), row.challenge->diamonds, 0.5f);
+    run(after(0.5f, [&row] { showClaimed(row); }));
 }
 
 void DailyChallange::dailyChallengeTimer() {

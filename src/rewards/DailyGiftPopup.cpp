@@ -125,28 +125,27 @@ void DailyGiftPopup::give(int multiplier, float delaySeconds) {
     const int amount = gift.amount * multiplier;
     switch (gift.kind) {
         case DailyGift::Kind::Coins:
-            return settleAfter(*this, delaySeconds, {.coins = toCoins(amount)},
-                               [=, this] { CoinAction(amount); });
+            return settleAfter(*this, delaySeconds, {.coins = toCoins(amount)}, [this] { CoinAction(); });
         case DailyGift::Kind::Diamonds:
-            return settleAfter(*this, delaySeconds, {.diamonds = amount},
-                               [=, this] { DiamondAction(amount); });
-        case DailyGift::Kind::GoldenBox:
-            return settleAfter(*this, delaySeconds, {.goldenBoxes = 1}, [this] { GiftAction(); });
+            return settleAfter(*this, delaySeconds, {.diamonds = amount}, [this] { DiamondAction(); });
+        case DailyGift::Kind::GoldenBox: {
+            const Booster booster = drawRandomBooster(stage());
+            return settleAfter(*this, delaySeconds, Owed::ofBooster(booster),
+                               [this, booster] { GiftAction(booster); });
+        }
     }
 }
 
-void DailyGiftPopup::CoinAction(int amount) {
-    INCCoin(amount, stage());
+void DailyGiftPopup::CoinAction() {
     pour("DailyGiftCoin.png", {321, 811});
 }
 
-void DailyGiftPopup::DiamondAction(int amount) {
-    INCDiamond(amount);
+void DailyGiftPopup::DiamondAction() {
     pour("DailyGiftDiamond.png", {507, 1102});
 }
 
-void DailyGiftPopup::GiftAction() {
-    GiftBox* box = GiftBox::addGolden(*this, stage());
+void DailyGiftPopup::GiftAction(Booster booster) {
+    GiftBox* box = GiftBox::addGolden(*this, booster);
     box->run(after(0.5f, [box] { box->open(); }));
 }
 

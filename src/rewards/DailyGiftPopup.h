@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/screen/widgets/PagePopup.h"
+#include "core/state/Terms.h"
 #include "rewards/DailyGifts.h"
 
 namespace fennimore {
@@ -23,9 +24,10 @@ private:
 
     void choose(Sprite& button);
     void give(int multiplier, float delaySeconds);
-    void CoinAction(int amount);
-    void DiamondAction(int amount);
-    void GiftAction();
+    // They only show the gift, which is credited before.
+    void CoinAction();
+    void DiamondAction();
+    void GiftAction(Booster booster);
     void pour(std::string_view picture, Vec2 target);
 
     int streakDay_ = 1;

@@ -30,6 +30,38 @@ int drawBetween(int least, int most) {
     return least + rng().below(most - least + 1);
 }
 
+/// What a reel pays for its symbol: an amount drawn from `least` to `most`, of one kind of thing.
+struct Prize {
+    int least = 1;
+    int most = 1;
+    /// Credited as the reels stop.
+    Owed (*owed)(int amount) = nullptr;
+    /// Or else a flight to the counter, which is credited on arriving.
+    void (*fly)(Node& parent, Vec2 start, int amount, float wait) = nullptr;
+};
+
+template <Booster kBooster>
+Owed unitsOf(int units) {
+    return Owed::ofBooster(kBooster, units);
+}
+
+/// By symbol, from 1.
+constexpr std::array kPrizes{
+    Prize{.least = 2, .most = 5, .fly = AddDimondToPanel},
+    Prize{.owed = unitsOf<Booster::Oil>},
+    Prize{.owed = unitsOf<Booster::Magnet>},
+    Prize{.owed = unitsOf<Booster::Speed2X>},
+    Prize{
+        .least = 10'000, .most = 15'000, .owed = [](int n) { return Owed{.coins = static_cast<Coins>(n)}; }},
+    Prize{.owed = unitsOf<Booster::Rainbow>},
+    Prize{.owed = unitsOf<Booster::MoneyTruck>},
+    Prize{.least = 2, .most = 5, .fly = AddEnergyToPanel},
+};
+
+const Prize& prizeOf(ReelSymbol symbol) {
+    return kPrizes.at(static_cast<size_t>(symbol) - 1);
+}
+
 }  // namespace
 
 bool Jackpot_Popup::init() {
@@ -85,7 +117,8 @@ void Jackpot_Popup::buildReels() {
     for (size_t index = 0; index < drums_.size(); ++index) {
         drums_[index] = {.reel = addChild(std::make_unique<Reel>(kReels[index].window), 1),
                          .sparkle = AddParticle(*this, "Prtcl_ItemUnlock.plist", kHiddenPosition,
-                                                {.stopped = true, .zOrder = 100})};
+                                                {.stopped = true, .zOrder = 100}),
+                         .spinSeconds = kReels[index].spinSeconds};
     }
 }
 
@@ -138,75 +171,35 @@ void Jackpot_Popup::jackPotMachineAction() {
 
     // What the reels will show is known now, and owed from the frame that uses up the video: a page
     // that leaves, or a game that goes to the background, pays it at once, and a killed game at its
-    // next launch.
-    Prizes prizes{};
-    Owed owed;
-    for (size_t index = 0; index < drums_.size(); ++index) {
-        prizes[index] = drawPrize(drums_[index].reel->spin(kReels[index].spinSeconds));
-        owe(prizes[index], owed);
+    // next launch. The rest that the payout begins is saved now too, from the moment it is due.
+    Owed atStop;
+    for (const Drum& drum : drums_) {
+        const Prize& prize = prizeOf(drum.reel->spin(drum.spinSeconds));
+        const int amount = drawBetween(prize.least, prize.most);
+        if (prize.fly) {
+            prize.fly(*this, drum.reel->window(), amount, kSecondsUntilPayout);
+        } else {
+            atStop += prize.owed(amount);
+        }
     }
+    Countdown::jackpotRest(stage()).start(static_cast<int>(kSecondsUntilPayout));
     takeReward(keys::jackpotReward);
-    settleAfter(*this, kSecondsUntilPayout, owed, [this, prizes] { payReels(prizes); });
+    settleAfter(*this, kSecondsUntilPayout, atStop, [this] { payReels(); });
 
     run(after(0.2f, [this] { spinButton_->setColor(kGrey); }));
     run(after(kSecondsUntilPayout + kSecondsToEnjoyPayout,
               [this] { releaseFlag(globals.isInterStialAdDisplay); }));
 }
 
-Jackpot_Popup::Prize Jackpot_Popup::drawPrize(ReelSymbol symbol) {
-    switch (symbol) {
-        using enum ReelSymbol;
-        case Diamonds:
-        case Energy: return {.symbol = symbol, .amount = drawBetween(2, 5)};
-        case Coins: return {.symbol = symbol, .amount = drawBetween(10'000, 15'000)};
-        default: return {.symbol = symbol, .amount = 1};
-    }
-}
-
-void Jackpot_Popup::owe(const Prize& prize, Owed& owed) {
-    switch (prize.symbol) {
-        using enum ReelSymbol;
-        case Diamonds: owed.diamonds += prize.amount; return;
-        case Energy: owed.energy += prize.amount; return;
-        case Coins: owed.coins += static_cast<fennimore::Coins>(prize.amount); return;
-        default: ++owed.boosters[numberOf(boosterOf(prize.symbol)) - 1]; return;
-    }
-}
-
-Booster Jackpot_Popup::boosterOf(ReelSymbol symbol) {
-    switch (symbol) {
-        using enum ReelSymbol;
-        case Magnet: return Booster::Magnet;
-        case Speed2X: return Booster::Speed2X;
-        case Rainbow: return Booster::Rainbow;
-        case MoneyTruck: return Booster::MoneyTruck;
-        default: return Booster::Oil;
-    }
-}
-
-void Jackpot_Popup::payReels(const Prizes& prizes) {
+void Jackpot_Popup::payReels() {
+    // Paid early, as the page leaves or the game goes to the background, the rest begins then.
     Countdown::jackpotRest(stage()).start();
-    // Settled as the page leaves, it pays without a show.
-    const bool shown = !hasLeft();
-    if (shown) rest();
-    for (size_t index = 0; index < drums_.size(); ++index) {
-        const auto& [reel, sparkle] = drums_[index];
-        if (shown) {
-            audio().playEffect("jackpot and box open sparkle.mp3");
-            sparkle->setPosition(reel->window());
-            sparkle->restart();
-        }
-        pay(prizes[index], reel->window());
-    }
-}
-
-void Jackpot_Popup::pay(const Prize& prize, Vec2 from) {
-    switch (prize.symbol) {
-        using enum ReelSymbol;
-        case Diamonds: return AddDimondToPanel(*this, from, prize.amount);
-        case Energy: return AddEnergyToPanel(*this, from, prize.amount);
-        case Coins: return INCCoin(static_cast<fennimore::Coins>(prize.amount), stage());
-        default: return setTotalBoosterValue(boosterOf(prize.symbol), stage());
+    if (hasLeft()) return;
+    rest();
+    for (const Drum& drum : drums_) {
+        audio().playEffect("jackpot and box open sparkle.mp3");
+        drum.sparkle->setPosition(drum.reel->window());
+        drum.sparkle->restart();
     }
 }
 

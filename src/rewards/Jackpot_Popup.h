@@ -2,7 +2,6 @@
 // machine then rests for five minutes.
 #pragma once
 
-#include "core/state/Iou.h"
 #include "rewards/HubPage.h"
 #include "rewards/Reel.h"
 
@@ -34,14 +33,8 @@ private:
     struct Drum {
         Reel* reel = nullptr;
         ParticleSystem* sparkle = nullptr;
+        float spinSeconds = 0;
     };
-
-    /// What one reel pays: an amount of diamonds, energy or coins, or one unit of a booster.
-    struct Prize {
-        ReelSymbol symbol;
-        int amount;
-    };
-    using Prizes = std::array<Prize, 3>;
 
     void update(float seconds) override;
 
@@ -52,11 +45,7 @@ private:
     bool isOnSpinArea(const Touch& touch) const;
     void pressSpinButton();
     void jackPotMachineAction();
-    static Prize drawPrize(ReelSymbol symbol);
-    static void owe(const Prize& prize, Owed& owed);
-    static Booster boosterOf(ReelSymbol symbol);
-    void payReels(const Prizes& prizes);
-    void pay(const Prize& prize, Vec2 from);
+    void payReels();
 
     void awaitVideo();
     void arm();

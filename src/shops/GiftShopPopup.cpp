@@ -37,6 +37,16 @@ constexpr GiftShopPopup::Offer kSilver{.kind = GiftBox::Kind::Silver,
                                        .videoCaptionWidth = 125,
                                        .videoIconX = 173.5f};
 
+/// The box is squashed before it opens.
+constexpr float kSecondsToOpen = 0.3f;
+
+Booster boosterIn(const Owed& prize) {
+    for (const Booster booster : kBoosters) {
+        if (prize.boosters[numberOf(booster) - 1] > 0) return booster;
+    }
+    return Booster::Oil;
+}
+
 /// One visit in three, from the player level at which there are boosters.
 bool drawsGolden(int stage) {
     return getStageLevelNumber(stage) > 1 && rng().below(3) == 1;
@@ -118,7 +128,7 @@ void GiftShopPopup::askForVideo() {
 
 void GiftShopPopup::update(float) {
     // A reward that comes after this visit's box has been sold waits for the next visit.
-    if (!sold_ && claimReward(keys::giftShopReward)) sellBox(0.2f, Payment::Video);
+    if (!sold_ && claimReward(keys::giftShopReward)) sellBox(0.2f);
 }
 
 void GiftShopPopup::payDiamonds() {
@@ -128,7 +138,7 @@ void GiftShopPopup::payDiamonds() {
         return;
     }
     DECDiamond(offer_->diamonds);
-    sellBox(0.5f, Payment::Diamonds);
+    sellBox(0.5f);
     holdOffFor(3);
 }
 
@@ -137,51 +147,46 @@ void GiftShopPopup::close() {
     closeAfter(0.5f);
 }
 
-void GiftShopPopup::sellBox(float opensAfter, Payment payment) {
+void GiftShopPopup::sellBox(float opensAfter) {
     sold_ = true;
     hint_->HideHint();
+    // What the box holds is drawn, and owed, in the frame of the sale, whatever paid for it; opening the
+    // box only shows it.
     const Owed prize = drawPrize();
-    // Until the box has paid, a killed game gives back the diamonds that it cost, or the prize that a
-    // video bought.
-    const Owed ifKilled = payment == Payment::Diamonds ? Owed{.diamonds = offer_->diamonds} : prize;
-    settleAfter(*this, opensAfter, ifKilled, [=, this] { GiftAction(prize, ifKilled); });
+    const float paysAfter = opensAfter + kSecondsToOpen;
+    if (prize.diamonds > 0) {
+        awardDiamonds(*this, GiftBox::kPosition, prize.diamonds, paysAfter);
+    } else if (prize.coins > 0) {
+        awardCoins(*this, GiftBox::kPosition, prize.coins, paysAfter);
+    } else {
+        settleAfter(*this, opensAfter, prize);  // the golden box's booster, as it appears
+    }
+    run(after(opensAfter, [this, prize] { GiftAction(prize); }));
 }
 
 Owed GiftShopPopup::drawPrize() const {
-    if (offer_->kind == GiftBox::Kind::Golden) return {.goldenBoxes = 1};
+    if (offer_->kind == GiftBox::Kind::Golden) return Owed::ofBooster(drawRandomBooster(stage()));
     const SilverGift& gift = silverGift(getHowManyCarsNumberOpenedInStage(stage()));
     return rng().below(2) == 1 ? Owed{.diamonds = gift.diamonds} : Owed{.coins = gift.coins};
 }
 
-void GiftShopPopup::GiftAction(const Owed& prize, const Owed& ifKilled) {
+void GiftShopPopup::GiftAction(const Owed& prize) {
     counter_->setScale(0);
     Sprite* rays = createSprite(*this, "GiftShopRays.png", GiftBox::kPosition, GiftBox::kZOrder, From::File);
     rays->run(forever(rotateBy(5, 360)));
     rays->setVisible(false);
 
-    const bool golden = prize.goldenBoxes > 0;
-    GiftBox* box =
-        golden ? GiftBox::addGolden(*this, stage())
-               : GiftBox::addSilver(*this, prize.diamonds > 0 ? "GiftShopDiamond.png" : "GiftShopCoin.png");
+    GiftBox* box = prize.diamonds > 0 ? GiftBox::addSilver(*this, "GiftShopDiamond.png")
+                   : prize.coins > 0  ? GiftBox::addSilver(*this, "GiftShopCoin.png")
+                                      : GiftBox::addGolden(*this, boosterIn(prize));
     box->squash();
-
-    // The golden box's booster is credited as it appears.
-    settleAfter(*this, 0.3f, golden ? Owed{} : ifKilled, [=, this] {
+    run(after(kSecondsToOpen, [this, rays, box] {
         audio().playEffect("jackpot and box open sparkle.mp3");
         AddParticle(*this, "BoxOpenPrtcl.plist", GiftBox::kPosition,
                     {.autoRemove = true, .zOrder = GiftBox::kZOrder});
-        if (!golden) paySilverGift(prize);
         rays->setVisible(true);
         box->open();
-    });
-}
-
-void GiftShopPopup::paySilverGift(const Owed& prize) {
-    if (prize.diamonds > 0) {
-        awardDiamonds(*this, GiftBox::kPosition, prize.diamonds);
-    } else {
-        awardCoins(*this, GiftBox::kPosition, prize.coins);
-    }
+    }));
 }
 
 }  // namespace fennimore

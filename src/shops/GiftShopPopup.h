@@ -27,12 +27,11 @@ private:
     void payDiamonds();
     void close();
 
-    enum class Payment { Diamonds, Video };
-    void sellBox(float opensAfter, Payment payment);
+    void sellBox(float opensAfter);
     /// A golden box's booster, or a silver box's coins or diamonds, drawn when the box is sold.
     Owed drawPrize() const;
-    void GiftAction(const Owed& prize, const Owed& ifKilled);
-    void paySilverGift(const Owed& prize);
+    /// Shows the prize, which the sale has booked.
+    void GiftAction(const Owed& prize);
 
     const Offer* offer_ = nullptr;
     bool sold_ = false;

@@ -6,7 +6,8 @@
 
 namespace fennimore {
 
-void awardCoins(Node& parent, Vec2 start, Coins coins);
-void awardDiamonds(Node& parent, Vec2 start, int diamonds);
+/// Owed from now, and announced and credited after `wait`, or for diamonds when they arrive.
+void awardCoins(Node& parent, Vec2 start, Coins coins, float wait = 0);
+void awardDiamonds(Node& parent, Vec2 start, int diamonds, float wait = 0);
 
 }  // namespace fennimore

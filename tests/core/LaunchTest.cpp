@@ -171,7 +171,7 @@ TEST_F(Launch, TheBackgroundStepSavesAllBeforeAKill) {
     globals.WhichStageSelected = 2;
     globals.TotalCar_CanRunOnTrack = 2;
     globals.PointToMoveCar = {0, 111, 222, 333};
-    settleAfter(*find<SplashScreen>(), 5, {.diamonds = 7}, [] { INCDiamond(7); });
+    settleAfter(*find<SplashScreen>(), 5, {.diamonds = 7});
     game().background();
     restart();
 

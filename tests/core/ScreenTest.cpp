@@ -95,8 +95,7 @@ TEST_F(ScreenTest, AFlightCutShortIsSettledOnceAndToItsOwnStage) {
         globals.WhichStageSelected = 1;
         Popup* parent = open<Popup>(*scenes().running());
         AddLevelProgressToPanel(*parent, kWindowCentre, 10);
-        settleAfter(*parent, 0.5f, {.diamonds = 5},
-                    [parent] { AddDimondToPanel(*parent, kWindowCentre, 5); });
+        AddDimondToPanel(*parent, kWindowCentre, 5, 0.5f);
         globals.WhichStageSelected = 2;
         game().sound().takePlayed();
         end(*parent);

@@ -79,8 +79,6 @@ protected:
 struct Interruption {
     std::string_view name;
     void (*interrupt)(JackpotTest&);
-    /// Whether the game paid before it was killed, and so has begun the rest.
-    bool restsAfter;
 };
 
 TEST_F(JackpotTest, AVideoBuysOneSpinThatHoldsTheGameAndEndsInARest) {
@@ -94,7 +92,7 @@ TEST_F(JackpotTest, AVideoBuysOneSpinThatHoldsTheGameAndEndsInARest) {
     EXPECT_FALSE(shows("Watch Ad To Spin"));
     tap(kSpinButton);
     wait(8.8);
-    EXPECT_FALSE(Countdown::jackpotRest(1).isRunning());
+    EXPECT_FALSE(shows("Come Back To Re-spin")) << "the rest begins with the payout";
     tap(kPageClose);
     tapTab(HubTab::Upgrades);
     wait(2.5);
@@ -200,19 +198,18 @@ TEST_P(InterruptedSpin, PaysWhatTheReelsShowExactlyOnce) {
     relaunch();
     EXPECT_EQ(pockets(), paid);
     openHub(HubTab::Jackpot);
-    EXPECT_TRUE(shows(GetParam().restsAfter ? "Come Back To Re-spin" : "Watch Ad To Spin"))
-        << "the video bought one spin, and it is spent";
+    EXPECT_TRUE(shows("Come Back To Re-spin")) << "the spin is spent, and the machine rests";
+    wait(300);
+    EXPECT_TRUE(shows("Watch Ad To Spin")) << "for five minutes from the payout";
 }
 
 const Interruption kInterruptions[] = {
-    {.name = "Killed", .interrupt = [](JackpotTest&) {}, .restsAfter = false},
+    {.name = "Killed", .interrupt = [](JackpotTest&) {}},
     {.name = "SentToTheBackgroundAndKilled",
-     .interrupt = [](JackpotTest& test) { test.game().background(); },
-     .restsAfter = true},
+     .interrupt = [](JackpotTest& test) { test.game().background(); }},
     // As when whatever holds the hub goes.
     {.name = "TakenAwayAndKilled",
-     .interrupt = [](JackpotTest&) { JackpotTest::find<Jackpot_Popup>()->removeFromParent(); },
-     .restsAfter = true},
+     .interrupt = [](JackpotTest&) { JackpotTest::find<Jackpot_Popup>()->removeFromParent(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(, InterruptedSpin, testing::ValuesIn(kInterruptions),

@@ -27,12 +27,16 @@ void DecTotalBoosterValue(Booster booster, int stage) {
     decrease(keys::boosterStock(numberOf(booster), stage));
 }
 
-Booster grantRandomBooster(int stage) {
+Booster drawRandomBooster(int stage) {
     std::vector<Booster> unlocked;
     for (const Booster booster : kBoosters) {
         if (getIsBoosterOpened(booster, stage)) unlocked.push_back(booster);
     }
-    const Booster drawn = unlocked.empty() ? Booster::Oil : unlocked[rng().next() % unlocked.size()];
+    return unlocked.empty() ? Booster::Oil : unlocked[rng().next() % unlocked.size()];
+}
+
+Booster grantRandomBooster(int stage) {
+    const Booster drawn = drawRandomBooster(stage);
     setTotalBoosterValue(drawn, stage);
     return drawn;
 }

@@ -13,6 +13,8 @@ void setTotalBoosterValue(Booster booster, int stage);  ///< adds one
 void DecTotalBoosterValue(Booster booster, int stage);
 
 /// What a golden box holds: one of an unlocked booster, or oil when none is.
+Booster drawRandomBooster(int stage);
+/// Draws it and adds one.
 Booster grantRandomBooster(int stage);
 
 }  // namespace fennimore

@@ -93,12 +93,12 @@ Countdown Countdown::dailyChallenges(int stage) {
     return {kDailyChallenges, stage};
 }
 
-void Countdown::start() const {
+void Countdown::start(int inSeconds) const {
     if (rule_->kind == WholeDay) {
         store().set(rule_->keys.start(stage_), 0);
     } else {
         elapsedWhenLastSeen().erase(rule_->keys.start(stage_).name());
-        saveStart(*rule_, stage_, secondCount(wallClock().now()));
+        saveStart(*rule_, stage_, secondCount(wallClock().now()) + inSeconds);
     }
     store().save(rule_->keys.length(stage_), rule_->length);
 }

@@ -19,7 +19,8 @@ public:
     /// The time until midnight, in every stage.
     static Countdown dailyChallenges(int stage);
 
-    void start() const;
+    /// Now, or a few seconds from now for one that begins when something under way is over.
+    void start(int inSeconds = 0) const;
     void clear() const;
 
     /// From `start` until `clear`: whoever sees `remaining` reach 0 ends what ran, and clears it. Not

@@ -21,6 +21,28 @@ void saveIfChanged(const Key<T>& key, T value) {
 
 }  // namespace
 
+Owed& Owed::operator+=(const Owed& more) {
+    diamonds = saturatingAdd(diamonds, more.diamonds);
+    energy = saturatingAdd(energy, more.energy);
+    coins = saturatingAdd(coins, more.coins);
+    levelProgress += more.levelProgress;
+    goldenBoxes += more.goldenBoxes;
+    for (size_t index = 0; index < boosters.size(); ++index) boosters[index] += more.boosters[index];
+    return *this;
+}
+
+void credit(const Owed& owed, int stage) {
+    if (owed.diamonds != 0) INCDiamond(owed.diamonds);
+    if (owed.energy != 0) INCGrocery(owed.energy);
+    if (owed.coins != 0) INCCoin(owed.coins, stage);
+    if (owed.levelProgress > 0) setLevelProgress(owed.levelProgress, stage);
+    for (int box = 0; box < owed.goldenBoxes; ++box) grantRandomBooster(stage);
+    for (const Booster booster : kBoosters) {
+        for (int unit = 0; unit < owed.boosters[numberOf(booster) - 1]; ++unit)
+            setTotalBoosterValue(booster, stage);
+    }
+}
+
 Iou::Iou(const Owed& owed, int stage) : owed_(owed), stage_(stage) {
     standing.push_back(this);
     saveTotals();
@@ -72,19 +94,19 @@ void Iou::saveTotals() {
 
 void Iou::honourSaved() {
     const Store::Transaction all;
-    if (const int diamonds = store().get(keys::owedDiamonds)) INCDiamond(diamonds);
-    if (const int energy = store().get(keys::owedEnergy)) INCGrocery(energy);
+    const auto units = [](const Key<int>& key) { return std::clamp(store().get(key), 0, kMostUnits); };
     for (int stage = 1; stage <= kStageCount; ++stage) {
-        if (const Coins coins = toCoins(store().get(keys::owedCoins(stage)))) INCCoin(coins, stage);
-        if (const float percent = store().get(keys::owedLevelProgress(stage)); percent > 0)
-            setLevelProgress(percent, stage);
-        for (int box = std::min(store().get(keys::owedGoldenBoxes(stage)), kMostUnits); box > 0; --box)
-            grantRandomBooster(stage);
-        for (const Booster booster : kBoosters) {
-            const int units = store().get(keys::owedBoosters(numberOf(booster), stage));
-            for (int unit = std::min(units, kMostUnits); unit > 0; --unit)
-                setTotalBoosterValue(booster, stage);
+        Owed owed{.coins = toCoins(store().get(keys::owedCoins(stage))),
+                  .levelProgress = std::max(store().get(keys::owedLevelProgress(stage)), 0.0f),
+                  .goldenBoxes = units(keys::owedGoldenBoxes(stage))};
+        // They belong to no stage.
+        if (stage == 1) {
+            owed.diamonds = store().get(keys::owedDiamonds);
+            owed.energy = store().get(keys::owedEnergy);
         }
+        for (const Booster booster : kBoosters)
+            owed.boosters[numberOf(booster) - 1] = units(keys::owedBoosters(numberOf(booster), stage));
+        credit(owed, stage);
     }
     saveTotals();
 }

@@ -13,10 +13,24 @@ struct Owed {
     int energy = 0;
     Coins coins = 0;
     float levelProgress = 0;
+    /// Boxes whose booster is drawn as they are credited. Only saves from before the booster was drawn
+    /// with its box still hold any.
     int goldenBoxes = 0;
     /// Units of each booster, by its number less one.
     std::array<int, kBoosters.size()> boosters{};
+
+    static Owed ofBooster(Booster booster, int units = 1) {
+        Owed owed;
+        owed.boosters[numberOf(booster) - 1] = units;
+        return owed;
+    }
+    Owed& operator+=(const Owed& more);
+    bool operator==(const Owed&) const = default;
 };
+
+/// Pays what is owed, to the stage or, for diamonds and energy, to the player. What settles a debt and
+/// what honours one after a kill both come here.
+void credit(const Owed& owed, int stage);
 
 class Iou {
 public:

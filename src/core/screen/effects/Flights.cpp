@@ -15,27 +15,11 @@
 namespace fennimore {
 namespace {
 
-/// Lives as long as its owner has it to settle, and is on the list of debts meanwhile. It is a node so
-/// that it learns of its owner's leaving, and so that stopping the owner's actions does not lose it.
-class Debt : public Node {
-public:
-    static inline std::list<Debt*> all;
-
-    Debt(float seconds, const Owed& owed, int stage, std::function<void()> settle) : iou_(owed, stage) {
-        all.push_back(this);
-        setVisible(false);
-        run(sequence(delay(seconds), removeSelf()));
-        whenLeaving([this, settle = std::move(settle)] {
-            all.remove(this);
-            iou_.tearUp();
-            settle();
-        });
-    }
-    ~Debt() override { all.remove(this); }
-
-private:
-    Iou iou_;
-};
+/// The debts that stand, oldest first.
+std::list<Debt*>& debts() {
+    static std::list<Debt*> all;
+    return all;
+}
 
 struct Currency {
     std::string_view picture;
@@ -80,57 +64,112 @@ Sprite* launchPiece(Node& parent, Vec2 start, const Currency& currency, int inde
     return piece;
 }
 
-void flyThenCredit(Node& parent, Vec2 start, const Currency& currency, const Owed& owed,
-                   std::function<void()> credit) {
-    audio().playEffect("coin go.mp3");
-    settleAfter(parent, kFlightSeconds, owed, [credit = std::move(credit)] {
+void flyThenCredit(Node& parent, Vec2 start, const Currency& currency, const Owed& owed, float wait,
+                   std::function<void()> credited = {}) {
+    settleAfter(parent, wait + kFlightSeconds, owed, [credited = std::move(credited)] {
         if (!settlingUnheard) audio().playEffect("diamond add.mp3");
-        credit();
+        if (credited) credited();
     });
-    for (int index = 0; index < kPieces; ++index) launchPiece(parent, start, currency, index)->setScale(0);
+    const auto setOff = [&parent, start, &currency] {
+        audio().playEffect("coin go.mp3");
+        for (int index = 0; index < kPieces; ++index)
+            launchPiece(parent, start, currency, index)->setScale(0);
+    };
+    if (wait > 0) {
+        parent.run(after(wait, setOff));
+    } else {
+        setOff();
+    }
 }
 
 }  // namespace
 
-void AddCoinToPanel(Node& parent, Vec2 start, Coins amount) {
-    AddParticle(parent, "CoinGenParticleRound.plist", start, {.autoRemove = true, .zOrder = 100})
-        ->setGlobalZOrder(1);
-    audio().playEffect("coin go.mp3");
-    INCCoin(amount, stageOf(parent));
-    for (int index = 0; index < kPieces; ++index) {
-        launchPiece(parent, start, kCoins, index)->run(forever(scaleTo(0.15f, 1, -1), scaleTo(0.15f, 1)));
+void AddCoinToPanel(Node& parent, Vec2 start, Coins amount, float wait) {
+    const auto setOff = [&parent, start] {
+        AddParticle(parent, "CoinGenParticleRound.plist", start, {.autoRemove = true, .zOrder = 100})
+            ->setGlobalZOrder(1);
+        audio().playEffect("coin go.mp3");
+        for (int index = 0; index < kPieces; ++index) {
+            launchPiece(parent, start, kCoins, index)->run(forever(scaleTo(0.15f, 1, -1), scaleTo(0.15f, 1)));
+        }
+    };
+    if (wait <= 0) {
+        credit({.coins = amount}, stageOf(parent));
+        return setOff();
     }
-}
-
-void AddDimondToPanel(Node& parent, Vec2 start, int amount) {
-    flyThenCredit(parent, start, kDiamonds, {.diamonds = amount}, [amount] { INCDiamond(amount); });
-}
-
-void AddEnergyToPanel(Node& parent, Vec2 start, int amount) {
-    flyThenCredit(parent, start, kEnergy, {.energy = amount}, [amount] {
-        INCGrocery(amount);
-        logDebug("Price={}", amount);
+    settleAfter(parent, wait, {.coins = amount}, [&parent, setOff] {
+        if (!parent.hasLeft()) setOff();
     });
+}
+
+void AddDimondToPanel(Node& parent, Vec2 start, int amount, float wait) {
+    flyThenCredit(parent, start, kDiamonds, {.diamonds = amount}, wait);
+}
+
+void AddEnergyToPanel(Node& parent, Vec2 start, int amount, float wait) {
+    flyThenCredit(parent, start, kEnergy, {.energy = amount}, wait,
+                  [amount] { logDebug("Price={}", amount); });
 }
 
 void AddLevelProgressToPanel(Node& parent, Vec2 start, float percent) {
     AddParticle(parent, "DuvessaProgressParticle.plist", start, {.zOrder = 99})
         ->run(sequence(moveTo(kProgressSeconds, kLevelBar), removeSelf()));
-    settleAfter(parent, kProgressSeconds, {.levelProgress = percent},
-                [percent, stage = stageOf(parent)] { setLevelProgress(percent, stage); });
+    settleAfter(parent, kProgressSeconds, {.levelProgress = percent});
 }
 
 int spendableDiamonds() {
     return saturatingSubtract(getDiamond(), Iou::diamondsToPay());
 }
 
-void settleAfter(Node& owner, float seconds, const Owed& owed, std::function<void()> settle) {
-    owner.add<Debt>(seconds, owed, stageOf(owner), std::move(settle));
+Debt::Debt(const Owed& owed, int stage, std::function<void()> show)
+    : owed_(owed), stage_(stage), iou_(owed, stage), show_(std::move(show)) {
+    debts().push_back(this);
+    setVisible(false);
+    whenLeaving([this] { settle(); });
+}
+
+Debt::~Debt() {
+    std::erase(debts(), this);
+}
+
+void Debt::pay(const Owed& part, const Owed& rest) {
+    credit(part, stage_);
+    owed_ = rest;
+    iou_.owe(rest);
+}
+
+void Debt::forfeit() {
+    owed_ = {};
+    show_ = nullptr;
+    end();
+}
+
+void Debt::settle() {
+    if (std::ranges::find(debts(), this) == debts().end()) return;
+    credit(owed_, stage_);
+    end();
+    if (auto show = std::exchange(show_, nullptr)) show();
+}
+
+// The IOU is torn up in the frame of the credit, so the save never holds both.
+void Debt::end() {
+    std::erase(debts(), this);
+    iou_.tearUp();
+    removeFromParent();
+}
+
+void settleAfter(Node& owner, float seconds, const Owed& owed, std::function<void()> show) {
+    Debt* debt = owner.add<Debt>(owed, stageOf(owner), std::move(show));
+    debt->run(after(seconds, [debt] { debt->settle(); }));
+}
+
+Debt& owePayouts(Node& owner, const Owed& whole, std::function<void()> settled) {
+    return *owner.add<Debt>(whole, stageOf(owner), std::move(settled));
 }
 
 void settleFlights() {
     settlingUnheard = true;
-    while (!Debt::all.empty()) Debt::all.front()->removeFromParent();
+    while (!debts().empty()) debts().front()->settle();
     settlingUnheard = false;
 }
 

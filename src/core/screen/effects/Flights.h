@@ -1,28 +1,58 @@
-// Rewards and payments that fly to their counter on the HUD. However a flight ends, its amount is
-// settled exactly once, and to the stage in which it started.
+// What is owed to or by the player is settled here, exactly once and to the stage in which it began:
+// rewards and payments that fly to their counter on the HUD, rewards that wait for a moment to be
+// shown, and runs of payouts.
 #pragma once
+
+#include <functional>
 
 #include "core/state/Iou.h"
 #include "engine/scene/Node.h"
 
 namespace fennimore {
 
-/// Credited at once.
-void AddCoinToPanel(Node& parent, Vec2 start, Coins amount);
-/// Credited, or for a negative amount paid, when the flight ends 1.45 s later.
-void AddDimondToPanel(Node& parent, Vec2 start, int amount);
-void AddEnergyToPanel(Node& parent, Vec2 start, int amount);
+/// Credited as the coins set off, which they do after `wait`.
+void AddCoinToPanel(Node& parent, Vec2 start, Coins amount, float wait = 0);
+/// Credited, or for a negative amount paid, when the flight ends 1.45 s after it sets off, which it
+/// does after `wait`.
+void AddDimondToPanel(Node& parent, Vec2 start, int amount, float wait = 0);
+void AddEnergyToPanel(Node& parent, Vec2 start, int amount, float wait = 0);
 /// Credited on arrival, 0.7 s later.
 void AddLevelProgressToPanel(Node& parent, Vec2 start, float percent);
 
 /// The balance less the payments still in flight: what a price must be tested against.
 int spendableDiamonds();
 
-/// For anything that is owed to or by the player: runs `settle` exactly once, after the delay, or
-/// earlier when the owner leaves or the app goes to the background. `settle` may use the owner and its
-/// children, and start flights from it. The owner is not made busy, and stopping its actions loses nothing.
-/// `owed` is what the next launch pays instead if the game is killed first.
-void settleAfter(Node& owner, float seconds, const Owed& owed, std::function<void()> settle);
+/// What is owed from the frame of its cause until it is credited. It is credited when it falls due,
+/// when its owner leaves, or when the app goes to the background; a game killed first has the next
+/// launch credit it. It is a node of the owner, so that stopping the owner's actions loses nothing.
+class Debt : public Node {
+public:
+    Debt(const Owed& owed, int stage, std::function<void()> show);
+    ~Debt() override;
+
+    /// For a run of payouts: credits `part` now, and owes `rest` from now on.
+    void pay(const Owed& part, const Owed& rest);
+    /// Ends it without crediting what is left, as when what would have earned it is gone.
+    void forfeit();
+    /// Credits what is owed now.
+    void settle();
+
+private:
+    void end();
+
+    Owed owed_;
+    int stage_;
+    Iou iou_;
+    std::function<void()> show_;
+};
+
+/// Books `owed` now and credits it after the delay, or earlier as a `Debt` is. `show` runs just after
+/// the credit, to show it; it may use the owner and its children, which have left when
+/// `owner.hasLeft()`. The caller states the amount here and nowhere else.
+void settleAfter(Node& owner, float seconds, const Owed& owed, std::function<void()> show = {});
+/// Books a whole run of payouts, which its holder pays in parts (`Debt::pay`). `settled` runs when
+/// what was left is credited without the holder, on the owner's leaving or at the background.
+Debt& owePayouts(Node& owner, const Owed& whole, std::function<void()> settled);
 /// Settles now all that is owed, as the game goes to the background: diamonds and energy arrive without
 /// their sound.
 void settleFlights();

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/screen/Factories.h"
-#include "core/state/BoosterStock.h"
 #include "engine/actions/Actions.h"
 
 namespace fennimore {
@@ -32,8 +31,7 @@ constexpr std::array<std::string_view, kBoosters.size()> kBoosterPictures{
 
 }  // namespace
 
-GiftBox* GiftBox::addGolden(Node& parent, int stage) {
-    const Booster booster = grantRandomBooster(stage);
+GiftBox* GiftBox::addGolden(Node& parent, Booster booster) {
     return parent.addChild(std::make_unique<GiftBox>(Kind::Golden, kBoosterPictures[numberOf(booster) - 1]),
                            kZOrder);
 }

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "core/state/Terms.h"
 #include "engine/scene/Sprite.h"
 
 namespace fennimore {
@@ -15,8 +16,8 @@ public:
     static constexpr Vec2 kPosition{306, 591};
     static constexpr int kZOrder = 100;
 
-    /// Holds one of the boosters that the stage has unlocked, or else oil. It is credited at once.
-    static GiftBox* addGolden(Node& parent, int stage);
+    /// Only shows the booster; paying it is up to the caller.
+    static GiftBox* addGolden(Node& parent, Booster booster);
     /// Only shows the prize; paying it is up to the caller.
     static GiftBox* addSilver(Node& parent, std::string_view prizePicture);
 

@@ -45,9 +45,7 @@ Oil::Oil(Screen& lot, ParkingBlocks& blocks, LotLessons& lessons)
       blocks_(blocks),
       lessons_(lessons),
       button_(lot.addChild(std::make_unique<BoosterButton>(kLayout, stage_), lot_order::kButtons)),
-      can_(createSprite(lot, kLayout.picture, kHiddenPosition, lot_order::kOilCan)) {
-    lot.whenLeaving([this] { payTheRest(); });
-}
+      can_(createSprite(lot, kLayout.picture, kHiddenPosition, lot_order::kOilCan)) {}
 
 void Oil::pickUpCan(Vec2 finger) {
     button_->mark().dismiss();
@@ -84,19 +82,12 @@ void Oil::putCanAway() {
 void Oil::pay(ParkingBlock& block) {
     if (!block.isOiled() || block.payoutLabel().isBusy()) return;
     const Coins amount = payoutOf(block);
-    block.useOilPayout(amount);
-    INCCoin(amount, stage_);
+    block.payOil(amount);
     showPayout(block, amount);
 }
 
 Coins Oil::payoutOf(const ParkingBlock& block) const {
     return oilPayout(getStageCarRunningScorePerSecond(block.level(), stage_));
-}
-
-void Oil::payTheRest() {
-    for (ParkingBlock& block : blocks_) {
-        if (block.isOiled()) INCCoin(block.useRestOfOil(payoutOf(block)), stage_);
-    }
 }
 
 }  // namespace fennimore

@@ -1,5 +1,5 @@
-// The booster that is a can to drag onto a car, which then pays a run of small bonuses. What the run
-// has still to pay when the lot is left is paid then, and what a kill cuts short at the next launch.
+// The booster that is a can to drag onto a car, which then pays a run of small bonuses. The run is owed
+// whole from the drop (see ParkingBlock.h).
 #pragma once
 
 #include "core/screen/Screen.h"
@@ -29,7 +29,6 @@ public:
 private:
     bool carriesCan() const { return can_->position() != kHiddenPosition; }
     Coins payoutOf(const ParkingBlock& block) const;
-    void payTheRest();
 
     int stage_;
     ParkingBlocks& blocks_;

@@ -1,5 +1,7 @@
 #include "parking/lot/cars/ParkingBlock.h"
 
+#include <utility>
+
 #include "core/screen/Toolkit.h"
 #include "core/screen/effects/Particles.h"
 #include "parking/lot/LotOrder.h"
@@ -167,35 +169,24 @@ void ParkingBlock::beginReturn() {
 }
 
 void ParkingBlock::oil(Coins payout) {
-    oilPayoutsLeft_ = kOilPayouts;
-    oweOil(payout);
-}
-
-void ParkingBlock::useOilPayout(Coins payout) {
-    --oilPayoutsLeft_;
-    oweOil(payout);
-}
-
-Coins ParkingBlock::useRestOfOil(Coins payout) {
-    const Coins rest = saturatingMultiply(payout, oilPayoutsLeft_);
     endOil();
-    return rest;
+    oilPayoutsLeft_ = kOilPayouts;
+    oilRun_ = &owePayouts(*car_, {.coins = saturatingMultiply(payout, kOilPayouts)}, [this] {
+        oilRun_ = nullptr;
+        oilPayoutsLeft_ = 0;
+    });
+}
+
+void ParkingBlock::payOil(Coins payout) {
+    if (!oilRun_) return;
+    --oilPayoutsLeft_;
+    oilRun_->pay({.coins = payout}, {.coins = saturatingMultiply(payout, oilPayoutsLeft_)});
+    if (oilPayoutsLeft_ == 0) endOil();
 }
 
 void ParkingBlock::endOil() {
     oilPayoutsLeft_ = 0;
-    if (oilDue_) oilDue_->tearUp();
-    oilDue_.reset();
-}
-
-void ParkingBlock::oweOil(Coins payout) {
-    if (oilPayoutsLeft_ <= 0) return endOil();
-    const Owed rest{.coins = saturatingMultiply(payout, oilPayoutsLeft_)};
-    if (oilDue_) {
-        oilDue_->owe(rest);
-    } else {
-        oilDue_ = std::make_unique<Iou>(rest, stage_);
-    }
+    if (oilRun_) std::exchange(oilRun_, nullptr)->forfeit();
 }
 
 }  // namespace fennimore

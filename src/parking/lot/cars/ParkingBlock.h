@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/state/Iou.h"
+#include "core/screen/effects/Flights.h"
 #include "engine/scene/Sprite.h"
 #include "parking/CarSprite.h"
 
@@ -61,15 +61,14 @@ public:
     void beginReturn();
     void finishReturn() { enter(State::Parked); }
 
-    // An oiled car's payouts are owed from the drop of the can, so that a kill loses none of them. A
-    // merge or a sale ends them.
-    bool isOiled() const { return oilPayoutsLeft_ > 0; }
+    // An oiled car's payouts are owed from the drop of the can, so that a kill loses none of them: what
+    // is left is paid as the lot leaves or the game goes to the background, or else by the next launch.
+    // A merge or a sale ends them.
+    bool isOiled() const { return oilRun_ != nullptr; }
     /// Each payout is worth `payout` for now.
     void oil(Coins payout);
-    /// Counts off the next payout, which the caller pays in the same frame.
-    void useOilPayout(Coins payout);
-    /// What is still due, which the caller pays in the same frame; the car is no longer oiled.
-    Coins useRestOfOil(Coins payout);
+    /// Credits the next payout.
+    void payOil(Coins payout);
     Label& payoutLabel() const { return *payoutLabel_; }
 
 private:
@@ -79,7 +78,6 @@ private:
     void showLevel(int level);
     void saveCar(int level);
     void calmDown();
-    void oweOil(Coins payout);
     void endOil();
 
     int stage_;
@@ -89,7 +87,7 @@ private:
     int level_ = 0;
     int driftDirection_ = 0;
     int oilPayoutsLeft_ = 0;
-    std::unique_ptr<Iou> oilDue_;
+    Debt* oilRun_ = nullptr;
 
     Sprite* tile_;
     CarSprite* car_;
