@@ -27,8 +27,6 @@ constexpr int kProgressPerStep = 5;
 constexpr double kPricesPerSale = 100;
 constexpr double kOilPayoutsPerScore = 5;
 constexpr float kFramesPerSecond = 60;
-/// Across the lot, clear of the stage buttons on either side.
-constexpr Rect kBetweenStageButtons{.left = 64, .bottom = 0, .right = 576, .top = kWindow.height};
 
 /// In whole percent, so the countdown may end a little before the bar does.
 float markSpacing(int fillSeconds) {
@@ -58,12 +56,6 @@ Drift wander(Drift from, float step) {
 
     const float x = from.direction < kLastRightwards ? from.x - step : from.x + step;
     return {std::clamp(x, kLotArea.left, kLotArea.right), from.direction - 1};
-}
-
-float keepBetweenStageButtons(float x, float width) {
-    const float least = kBetweenStageButtons.left + width / 2;
-    const float most = kBetweenStageButtons.right - width / 2;
-    return least < most ? std::clamp(x, least, most) : kBetweenStageButtons.centre().x;
 }
 
 Reveal revealOf(int newLevel) {

@@ -37,10 +37,6 @@ constexpr bool canMerge(int level, int otherLevel) {
     return level == otherLevel && level < kCarLevelCount;
 }
 
-/// Where to centre a row of this width that belongs over `x`, so that the stage buttons beside the lot
-/// cover none of it.
-float keepBetweenStageButtons(float x, float width);
-
 /// When a merge that invents a level opens its popup, and how much longer than a plain merge its cars
 /// then wait before they become one.
 struct Reveal {

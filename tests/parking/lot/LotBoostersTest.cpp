@@ -100,7 +100,7 @@ TEST_F(LotBoostersTest, AMergeOrASaleEndsTheOilAndTheNextCanIsFull) {
     EXPECT_EQ(coinBalance(1) - before, 30u * 10);
 }
 
-TEST_F(LotBoostersTest, APayoutShowsItsAmountAndCoinSideBySideInFullView) {
+TEST_F(LotBoostersTest, APayoutRisesFromItsCarWithItsCoinBesideTheDigits) {
     beginWith(Booster::Oil, 4, {{1, 1}, {5, 2}, {8, 3}, {10, 4}});
     const struct {
         int level;
@@ -118,9 +118,10 @@ TEST_F(LotBoostersTest, APayoutShowsItsAmountAndCoinSideBySideInFullView) {
         const auto coin =
             std::ranges::find(coins, label.node, [](const Shown& each) { return each.node->parent(); });
         ASSERT_NE(coin, coins.end()) << text;
-        EXPECT_LE(label.box.right, coin->box.left) << text;
-        EXPECT_GE(label.box.left, 64) << text;
-        EXPECT_LE(coin->box.right, 576) << text;
+        EXPECT_NEAR(label.centre().x, at(level).x, 0.5) << text;
+        EXPECT_NEAR(coin->centre().x, label.box.right + 10, 0.5) << text;
+        EXPECT_NEAR(coin->centre().y, label.centre().y, 0.5) << text;
+        EXPECT_LE(label.box.right, coin->box.left + 0.01) << text;
     }
 }
 
@@ -147,8 +148,10 @@ TEST_P(OilEnding, PaysTheWholeRunOnce) {
     drag(kOilButton, at(4));
     wait(seconds);
 
-    if (ending == Ending::BackgroundThenKill || ending == Ending::BackgroundThenForeground)
+    if (ending == Ending::BackgroundThenKill || ending == Ending::BackgroundThenForeground) {
         game().background();
+        EXPECT_EQ(coinBalance(1), before + kRun) << "all that is owed is paid on the way to the background";
+    }
     if (ending == Ending::BackThenKill || ending == Ending::Back) game().back();
     if (ending == Ending::BackgroundThenForeground) {
         game().foreground();

@@ -16,16 +16,6 @@ TEST(LotRules, CarsWanderBetweenTheEdges) {
     for (const auto& [from, to] : cases) EXPECT_EQ(wander(from, 100), to) << from.x;
 }
 
-TEST(LotRules, APayoutStaysClearOfTheStageButtons) {
-    const struct {
-        float x;
-        float width;
-        float centre;
-    } cases[] = {{300, 100, 300}, {90, 100, 114}, {560, 100, 526}, {100, 512, 320}, {100, 600, 320}};
-    for (const auto& [x, width, centre] : cases)
-        EXPECT_EQ(keepBetweenStageButtons(x, width), centre) << x << " " << width;
-}
-
 TEST(LotRules, TheEdgesAreOutside) {
     for (const Vec2 edge : {Vec2{85, 500}, {560, 500}, {300, 336}, {300, 825}})
         EXPECT_FALSE(isInsideLot(edge));

@@ -14,7 +14,8 @@ constexpr BoosterButton::Layout kLayout{.booster = Booster::Oil,
                                         .badge = {0, 20},
                                         .mark = {-10, -15},
                                         .idleSeconds = 31};
-constexpr float kCoinGap = 4;
+/// From the right edge of the amount to the centre of its coin.
+constexpr float kCoinGap = 10;
 constexpr float kCoinScale = 0.5f;
 
 void showPayout(ParkingBlock& block, Coins amount) {
@@ -22,19 +23,13 @@ void showPayout(ParkingBlock& block, Coins amount) {
     car.run(sequence(tintTo(0.1f, kRed), tintTo(0.1f, kWhite)));
 
     Label& label = block.payoutLabel();
+    label.setPosition(car.centre());
     label.setText(fmt::format("+{}", amount));
+    label.setVisible(true);
     Sprite* coin =
         createSprite(label, "ForParticle_Coin.png", {label.width() + kCoinGap, label.height() / 2});
-    coin->setAnchor({0, 0.5f});
     coin->setScale(kCoinScale);
     coin->run(sequence(delay(0.5f), removeSelf()));
-
-    // The amount and its coin side by side, together over the car, and in full view however long the amount.
-    const float rowWidth = label.width() + kCoinGap + coin->width() * kCoinScale;
-    const float rowCentre = keepBetweenStageButtons(car.position().x, rowWidth);
-    const float labelCentre = rowCentre - rowWidth / 2 + label.width() / 2;
-    label.setPosition(car.centre() + Vec2{labelCentre - car.position().x, 0});
-    label.setVisible(true);
     label.run(sequence(moveBy(0.2f, {0, 100}), hide()));
 }
 
