@@ -116,6 +116,10 @@ bool AppDelegate::launch() {
     setDC_DefValue();
     setNumberLowerValue();
     DownloadAdsDataFromJson();
+    // The day's challenges are renewed here alone: now, and after a midnight before anything of the new
+    // day counts, claims or shows. Before the splash notes the day, since saves from before the set's
+    // date was kept read it from there.
+    store().keepUpToDate([] { renewDailyChallenges(wallClock().now()); });
 
     scenes().replace(SplashScreen::createScene());
     scenes().settle();

@@ -59,18 +59,15 @@ bool SplashScreen::init() {
 
     restoreChoices();
     const LocalTime now = wallClock().now();
-    // Before the new day is noted: a save from before the set's date was kept reads it from there.
-    renewDailyChallenges(now);
     if (isNewDay(now)) beginNewDay(now);
     // A gift left unclaimed by a kill or a quit is still due.
     globals.isRewardAvailable = isDailyGiftDue();
     // The backdrops of the title, of the way into the lot and of the lot, got ready while the splash waits.
     const int stage = globals.WhichStageSelected;
-    for (const std::string& file :
-         {std::string("Ms_Bg.png"), std::string("CCTransitionRoundFade.png"),
-          fmt::format("PlayArea{}_IpadBg.png", stage), fmt::format("PlayArea{}_RoadTrack.png", stage),
-          fmt::format("Stage{}_CarParkingRoadBg.png", stage)}) {
-        textures().loadAhead(file);
+    textures().loadAhead(TransitionRoundFade::kCircle);
+    for (const auto& pictures : {sceneFactories.titlePictures, sceneFactories.playAreaPictures}) {
+        if (!pictures) continue;
+        for (const std::string& file : pictures(stage)) textures().loadAhead(file);
     }
     handOverAfter(kSeconds);
     schedule(kLoadAhead, kSheetInterval, [this] { loadNextSheet(); });

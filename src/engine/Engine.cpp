@@ -54,8 +54,9 @@ Engine::Engine(const Options& options, std::unique_ptr<Audio> audio, std::unique
 Engine::~Engine() = default;
 
 void Engine::frame() {
-    store().beginFrame();
+    // First, so that the store's upkeep sees the moment of the frame.
     wallClock().advance(kFrameSeconds);
+    store().beginFrame();
     mainThread().deliver();
     if (!paused()) {
         {

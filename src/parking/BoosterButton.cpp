@@ -8,7 +8,7 @@ namespace {
 constexpr int kUnavailable = 100;
 
 struct UseCounters {
-    CountToday daily;
+    CountOne daily;
     CountOne lifetime;
 };
 

@@ -15,7 +15,7 @@ constexpr int kVideoSlot = 0;
 
 bool DailyChallange::init() {
     beginPage("Zelvora : DailyChallange");
-    renewDailyChallenges(wallClock().now());
+    shownSet_ = dateOfDailyChallenges();
     logDebug("DC_setTotalVideoWatched()=={}", DC_getTotalVideoWatched(stage()));
     buildFrame({.title = "Daily Challange"});
     createDailyChallange();
@@ -75,7 +75,8 @@ void DailyChallange::showClaimed(const Row& row) {
 }
 
 void DailyChallange::DailyChallangeActionPressed(int slot) {
-    if (GetChallangeStatus(slot)) return;
+    // A row of a set that has given way to the next day's claims nothing: its slot is today's.
+    if (giveWayToNewSet() || GetChallangeStatus(slot)) return;
     const Row& row = rows_[slot];
     PurchaseEffect(row.button);
     SetChallangeStatus(slot);
@@ -83,13 +84,16 @@ void DailyChallange::DailyChallangeActionPressed(int slot) {
     run(after(0.5f, [&row] { showClaimed(row); }));
 }
 
+bool DailyChallange::giveWayToNewSet() {
+    if (dateOfDailyChallenges() == shownSet_ || !parent() || isClosing()) return false;
+    open<DailyChallange>(*parent(), 100, ModalPopupTag);
+    removeFromParent();
+    return true;
+}
+
 void DailyChallange::dailyChallengeTimer() {
-    // At midnight the page gives way to one of the new set.
-    if (renewDailyChallenges(wallClock().now()) && parent()) {
-        open<DailyChallange>(*parent(), 100, ModalPopupTag);
-        removeFromParent();
-        return;
-    }
+    // After midnight the page gives way to one of the new set.
+    if (giveWayToNewSet()) return;
     countdown_->setText(fmt::format("{} : {}", MultiLanguage("New Challenges in"),
                                     Countdown::dailyChallenges(stage()).text()));
 }

@@ -33,9 +33,12 @@ private:
 
     void DailyChallangeActionPressed(int slot);
     void dailyChallengeTimer();
+    /// Whether the page has been replaced, because the set it shows is no longer the day's.
+    bool giveWayToNewSet();
 
     std::array<Row, kChallengeSlotCount> rows_;
     Label* countdown_ = nullptr;
+    int shownSet_ = 0;
 };
 
 }  // namespace fennimore

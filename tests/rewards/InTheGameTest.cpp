@@ -56,6 +56,33 @@ TEST_F(RewardsInTheGame, EachNewDayBringsTheNextGiftAndUnclaimedChallenges) {
     EXPECT_TRUE(GetChallangeStatus(0));
 }
 
+TEST_F(RewardsInTheGame, APageLeftOpenAcrossMidnightClaimsNothingOfTheNewDay) {
+    wallClock().set({2026, 3, 14, 23, 59, 58});
+    store().save(keys::dailyVideos(1), 3);
+    openFromCharacter();
+    goTo(HubTab::Challenges);
+    const Vec2 claim = shown("Claim").centre();
+    const int before = getDiamond();
+
+    wallClock().set({2026, 3, 15, 0, 0, 1});
+    wait(0.5);  // the new day is drawn, and the page's countdown has not yet ticked
+    tap(claim);
+    wait(3);
+    EXPECT_FALSE(GetChallangeStatus(0));
+    EXPECT_EQ(getDiamond(), before);
+    EXPECT_FALSE(shows("Claim")) << "the page shows the new day's rows";
+    EXPECT_TRUE(shows("DailyChallange"));
+
+    store().save(keys::dailyVideos(1), 3);
+    closePage();
+    openFromCharacter();
+    goTo(HubTab::Challenges);
+    tapOn("Claim");
+    wait(3);
+    EXPECT_TRUE(GetChallangeStatus(0));
+    EXPECT_EQ(getDiamond(), before + 5);
+}
+
 TEST_F(RewardsInTheGame, ASpinKeepsItsTapsFromTheMenuBehindIt) {
     openFromMenu();
     goTo(HubTab::Jackpot);

@@ -87,6 +87,10 @@ bool renewDailyChallenges(const LocalTime& today) {
     return true;
 }
 
+int dateOfDailyChallenges() {
+    return store().get(keys::challengesDate);
+}
+
 int challengeTypeInSlot(int slot) {
     const int type = store().get(keys::challengeType(slot));
     return isKnownType(type) ? type : kVideoChallenge;

@@ -52,8 +52,10 @@ void resetDailyChallenge();
 /// Ends the drawn set with its claims and every stage's counters, so that the next draw starts afresh.
 void endDailyChallenges();
 /// On the first look at a later day than the set's, at a start or at midnight in a running game, ends
-/// the set and draws today's. Whether it did.
+/// the set and draws today's. Whether it did. The launch has it done before every frame and touch.
 bool renewDailyChallenges(const LocalTime& today);
+/// The `dateNumber` of the day for which the set was drawn: it names the set.
+int dateOfDailyChallenges();
 
 /// Always an index of `kChallenges`, whatever was saved.
 int challengeTypeInSlot(int slot);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/state/Amounts.h"
-#include "core/state/Challenges.h"
 
 namespace fennimore {
 namespace {
@@ -13,11 +12,6 @@ std::string numberedName(std::string_view name, int number) {
 }
 
 }  // namespace
-
-void CountToday::operator()(int stage) const {
-    if (store().contains(keys::challengesDate)) renewDailyChallenges(wallClock().now());
-    increase(key(stage));
-}
 
 int readWithin(const Key<int>& key, int least, int most) {
     return std::clamp(store().get(key), least, most);

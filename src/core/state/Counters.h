@@ -21,13 +21,6 @@ struct CountOne {
     void operator()(int stage) const { increase(key(stage)); }
 };
 
-/// For the daily challenges: on a later day than their set's, the set is renewed first, so that the
-/// count goes to today's.
-struct CountToday {
-    keys::PerStage<int> key;
-    void operator()(int stage) const;
-};
-
 struct ReadCount {
     keys::PerStage<int> key;
     int operator()(int stage) const { return store().get(key(stage)); }
@@ -52,35 +45,35 @@ inline constexpr CountOne setTotal4XBoosterUsed{keys::booster4xUses};
 inline constexpr ReadCount getTotal4XBoosterUsed{keys::booster4xUses};
 
 // Since the daily challenges were drawn.
-inline constexpr CountToday DC_setTotalVideoWatched{keys::dailyVideos};
+inline constexpr CountOne DC_setTotalVideoWatched{keys::dailyVideos};
 inline constexpr ReadCount DC_getTotalVideoWatched{keys::dailyVideos};
-inline constexpr CountToday DC_setTotalMergeCard{keys::dailyMerges};
+inline constexpr CountOne DC_setTotalMergeCard{keys::dailyMerges};
 inline constexpr ReadCount DC_getTotalMergeCard{keys::dailyMerges};
-inline constexpr CountToday DC_setTotalUseanyBooster{keys::dailyBoosterUses};
+inline constexpr CountOne DC_setTotalUseanyBooster{keys::dailyBoosterUses};
 inline constexpr ReadCount DC_getTotalUseanyBooster{keys::dailyBoosterUses};
-inline constexpr CountToday DC_setTotalMagnetuse{keys::dailyMagnetUses};
+inline constexpr CountOne DC_setTotalMagnetuse{keys::dailyMagnetUses};
 inline constexpr ReadCount DC_getTotalMagnetuse{keys::dailyMagnetUses};
-inline constexpr CountToday DC_setTotalMoneyTruck{keys::dailyMoneyTruckUses};
+inline constexpr CountOne DC_setTotalMoneyTruck{keys::dailyMoneyTruckUses};
 inline constexpr ReadCount DC_getTotalMoneyTruck{keys::dailyMoneyTruckUses};
-inline constexpr CountToday DC_setTotalOilBooster{keys::dailyOilUses};
+inline constexpr CountOne DC_setTotalOilBooster{keys::dailyOilUses};
 inline constexpr ReadCount DC_getTotalOilBooster{keys::dailyOilUses};
-inline constexpr CountToday DC_setTotalRainBowBooster{keys::dailyRainbowUses};
+inline constexpr CountOne DC_setTotalRainBowBooster{keys::dailyRainbowUses};
 inline constexpr ReadCount DC_getTotalRainBowBooster{keys::dailyRainbowUses};
-inline constexpr CountToday DC_setTotalNitroBooster{keys::dailySpeed2xUses};
+inline constexpr CountOne DC_setTotalNitroBooster{keys::dailySpeed2xUses};
 inline constexpr ReadCount DC_getTotalNitroBooster{keys::dailySpeed2xUses};
-inline constexpr CountToday DC_setTotalBoxBooster{keys::dailyBoxDeliveries};
+inline constexpr CountOne DC_setTotalBoxBooster{keys::dailyBoxDeliveries};
 inline constexpr ReadCount DC_getTotalBoxBooster{keys::dailyBoxDeliveries};
-inline constexpr CountToday DC_setTotalPurchaseCarUsingDiamond{keys::dailyDiamondCars};
+inline constexpr CountOne DC_setTotalPurchaseCarUsingDiamond{keys::dailyDiamondCars};
 inline constexpr ReadCount DC_getTotalPurchaseCarUsingDiamond{keys::dailyDiamondCars};
-inline constexpr CountToday DC_setTotalPurchaseBoosterUsingDiamond{keys::dailyDiamondBoosters};
+inline constexpr CountOne DC_setTotalPurchaseBoosterUsingDiamond{keys::dailyDiamondBoosters};
 inline constexpr ReadCount DC_getTotalPurchaseBoosterUsingDiamond{keys::dailyDiamondBoosters};
-inline constexpr CountToday DC_setTotalCarOnRent{keys::dailyRentals};
+inline constexpr CountOne DC_setTotalCarOnRent{keys::dailyRentals};
 inline constexpr ReadCount DC_getTotalCarOnRent{keys::dailyRentals};
-inline constexpr CountToday DC_setTotalAchievementComplete{keys::dailyAchievements};
+inline constexpr CountOne DC_setTotalAchievementComplete{keys::dailyAchievements};
 inline constexpr ReadCount DC_getTotalAchievementComplete{keys::dailyAchievements};
-inline constexpr CountToday DC_setTotal4XBoosterUsed{keys::dailyBooster4xUses};
+inline constexpr CountOne DC_setTotal4XBoosterUsed{keys::dailyBooster4xUses};
 inline constexpr ReadCount DC_getTotal4XBoosterUsed{keys::dailyBooster4xUses};
-inline constexpr CountToday DC_setTotal2XBoosterUsed{keys::dailyBooster2xUses};
+inline constexpr CountOne DC_setTotal2XBoosterUsed{keys::dailyBooster2xUses};
 inline constexpr ReadCount DC_getTotal2XBoosterUsed{keys::dailyBooster2xUses};
 
 // Counters outside the catalogue, by name. A `number` other than 0 is appended to the name.

@@ -72,6 +72,7 @@ struct Store::State {
 
     SaveFile::Values values;
     std::set<std::string> unsaved;
+    std::function<void()> upkeep;
     std::string lookupName;  // kept, so that a read allocates nothing
     int openGroups = 0;
     int delays = 0;
@@ -179,6 +180,13 @@ void Store::flush() {
 
 void Store::beginFrame() {
     state_->beginGroup();
+    if (state_->upkeep) state_->upkeep();
+}
+
+void Store::keepUpToDate(std::function<void()> step) {
+    state_->upkeep = std::move(step);
+    const Transaction now;
+    state_->upkeep();
 }
 
 void Store::endFrame() {

@@ -70,8 +70,12 @@ public:
     /// Any value as text: "true" or "false", every digit of a number, empty when absent.
     std::string text(std::string_view name) const { return get(Key<std::string>(name)); }
 
-    /// Picks up what other connections have written.
+    /// Picks up what other connections have written, then runs the step that keeps the saved state
+    /// up to date.
     void beginFrame();
+    /// For what must hold of the saved state before any frame, touch or key reads it, such as what the
+    /// date alone decides. It runs now, and at the start of each of them.
+    void keepUpToDate(std::function<void()> step);
     /// Commits what was flushed. A commit that failed is tried again here.
     void endFrame();
 

@@ -74,7 +74,6 @@ void CommonPlayArea_ScorePanel::update(float) {
     mapButton_->showCount(getCarsAvailableInParking(), getHowManyCarParkingBlocksOpened(stage()));
     mechanic_->keepMoving();
     rewardBadge_->setVisible(isAchivmentAvailable(stage()) || isDailyChallangeCompleted(stage()));
-    renewDailyChallenges(wallClock().now());
     payIdleEarnings();
     coins_->show(coinBalance(stage()));
     bar_->refreshBalances();
