@@ -73,12 +73,34 @@ TEST_F(BoostersTest, TheRainbowDoublesTheEarningsAndItsEndSavesThemHalved) {
     tap(kRainbowButton);
     EXPECT_TRUE(shows("120/sec"));
     area().addCarToTrack(2, 2, 2);
-    EXPECT_EQ(getStageCarTotalEarningPerSecond(1), 200);
+    EXPECT_TRUE(shows("200/sec"));
+    EXPECT_EQ(getStageCarTotalEarningPerSecond(1), 100) << "the doubling is never saved";
 
     wallClock().advance(7200);
     wait(1.1);
     EXPECT_TRUE(shows("100/sec"));
     EXPECT_EQ(getStageCarTotalEarningPerSecond(1), 100);
+}
+
+TEST_F(BoostersTest, ATrackRebuiltUnderTheRainbowLeavesTheIdleEarningsUndoubled) {
+    saveRacing(1, {.score = 4});
+    grant(Booster::Rainbow);
+    toTrack();
+    tap(kRainbowButton);
+    restart();
+    toTitle();
+    globals.isRewardAvailable = false;
+    toTrack();
+    EXPECT_TRUE(shows("8/sec")) << "the rainbow still runs";
+    EXPECT_EQ(getStageCarTotalEarningPerSecond(1), 4);
+
+    // An hour away pays what the cars earn, 4 x 3600.
+    game().background();
+    wallClock().advance(3600);
+    game().foreground();
+    wait(3.5);
+    EXPECT_TRUE(shows("+ 14K"));
+    EXPECT_FALSE(shows("+ 28K"));
 }
 
 TEST_F(BoostersTest, ARebuiltScreenResumesWhatRunsAndEndsWhatIsOver) {

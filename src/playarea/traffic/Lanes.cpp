@@ -58,10 +58,15 @@ void Lanes::step(Till& till) {
     if (earnings() != shownEarnings_) saveEarnings();
 }
 
-Coins Lanes::earnings() const {
+Coins Lanes::carsEarnings() const {
     Coins total = 0;
     for (const Lane& lane : lanes_) total = saturatingAdd(total, lane.scorePerSecond());
-    return saturatingMultiply(total, Countdown::ofBooster(Booster::Rainbow, stage_).isRunning() ? 2 : 1);
+    return total;
+}
+
+Coins Lanes::earnings() const {
+    return saturatingMultiply(carsEarnings(),
+                              Countdown::ofBooster(Booster::Rainbow, stage_).isRunning() ? 2 : 1);
 }
 
 void Lanes::showEarnings() {
@@ -72,7 +77,8 @@ void Lanes::showEarnings() {
 
 void Lanes::saveEarnings() {
     showEarnings();
-    setStageCarTotalEarningPerSecond(earnings(), stage_);
+    // Without the rainbow's doubling, which pays only on the track while it runs.
+    setStageCarTotalEarningPerSecond(carsEarnings(), stage_);
 }
 
 }  // namespace fennimore

@@ -22,12 +22,14 @@ public:
 
     /// On the HUD and in `TotalEarningPerSecond`.
     void showEarnings();
-    /// The same, and in the save, from which idle earnings are paid.
+    /// The same, and in the save without the rainbow, from which idle earnings and Time Travel pay.
     void saveEarnings();
 
 private:
     bool isSlot(int slot) const { return slot >= 1 && slot <= std::ssize(lanes_); }
     /// Summed anew each time, so that it cannot drift from the cars.
+    Coins carsEarnings() const;
+    /// The same, doubled while the rainbow runs.
     Coins earnings() const;
     bool place(int slot, int block, int level);
     void carsChanged();
