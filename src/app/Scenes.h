@@ -8,7 +8,10 @@
 namespace fennimore {
 
 inline void installScenes() {
-    sceneFactories = {.title = MainScreen::createScene, .playArea = Car_PlayArea1::createScene};
+    sceneFactories = {.title = MainScreen::createScene,
+                      .playArea = Car_PlayArea1::createScene,
+                      .titlePictures = MainScreen::firstPictures,
+                      .playAreaPictures = Car_PlayArea1::firstPictures};
 }
 
 }  // namespace fennimore

@@ -8,6 +8,7 @@
 #include "core/screen/CarPictures.h"
 #include "core/screen/Factories.h"
 #include "core/screen/Hosts.h"
+#include "core/screen/effects/TransitionRoundFade.h"
 #include "core/state/State.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/platform/Clock.h"

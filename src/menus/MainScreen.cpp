@@ -63,7 +63,7 @@ bool MainScreen::init() {
     PlayBackGroundMusic("main screen music.mp3");
     if (!globals.isIphone5) setScale(0.75f, 1);
 
-    background_ = createSprite(*this, "Ms_Bg.png", kWindowCentre, From::File);
+    background_ = createSprite(*this, kBackground, kWindowCentre, From::File);
     background_->run(delay(kOpeningLockSeconds));
     buildTitle();
     buildCar();

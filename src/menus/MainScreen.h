@@ -13,6 +13,9 @@ inline constexpr int ExitPopupTag = 2020;
 
 class MainScreen : public ScreenOf<MainScreen> {
 public:
+    static constexpr std::string_view kBackground = "Ms_Bg.png";
+    static std::vector<std::string> firstPictures(int) { return {std::string(kBackground)}; }
+
     bool init() override;
     bool onTouchesBegan(const Touch& touch) override;
     void onKeyReleased() override;

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "parking/hud/CommonPlayArea_ScorePanel.h"
 #include "parking/lot/Common_CarParkingView.h"
+#include "parking/lot/Road.h"
 #include "parking/popups/PowerupIndicator.h"
 #include "playarea/BoughtTrack.h"
 #include "playarea/LaneGauge.h"
@@ -24,6 +25,10 @@ constexpr std::array<std::string_view, kStageCount> kMusic{"play area music.mp3"
                                                            "play area 3 music.mp3"};
 
 }  // namespace
+
+std::vector<std::string> Car_PlayArea1::firstPictures(int stage) {
+    return {backdropOf(stage), roadTrackOf(stage), Road::tileOf(stage)};
+}
 
 bool Car_PlayArea1::init() {
     beginScreen("Zelvorar : Car_PlayArea1", Touches::Share);

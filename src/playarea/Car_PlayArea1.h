@@ -15,6 +15,9 @@ class TutorialBubble;
 
 class Car_PlayArea1 : public ScreenOf<Car_PlayArea1>, public StageScreen {
 public:
+    /// The large files of a stage's screen, lot included.
+    static std::vector<std::string> firstPictures(int stage);
+
     bool init() override;
     bool onTouchesBegan(const Touch& touch) override;
     void onKeyReleased() override;

@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Layer.h"
 
@@ -59,6 +61,9 @@ protected:
 struct SceneFactories {
     std::function<std::unique_ptr<Scene>()> title;
     std::function<std::unique_ptr<Scene>()> playArea;
+    /// The large pictures that each opens with, by stage, for the splash to get ready while it waits.
+    std::function<std::vector<std::string>(int stage)> titlePictures;
+    std::function<std::vector<std::string>(int stage)> playAreaPictures;
 };
 
 inline SceneFactories sceneFactories;

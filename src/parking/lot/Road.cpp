@@ -11,8 +11,12 @@ constexpr float kPointsPerFrame = 2;
 
 }  // namespace
 
+std::string Road::tileOf(int stage) {
+    return fmt::format("Stage{}_CarParkingRoadBg.png", stage);
+}
+
 Road::Road(int stage) {
-    const Picture tile = filePicture(fmt::format("Stage{}_CarParkingRoadBg.png", stage));
+    const Picture tile = filePicture(tileOf(stage));
     createSprite(*this, tile, kWindowCentre);
     createSprite(*this, tile, kWindowCentre - Vec2{0, kWindow.height});
 }

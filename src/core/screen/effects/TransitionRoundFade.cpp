@@ -7,7 +7,7 @@ namespace fennimore {
 
 void TransitionRoundFade::play() {
     constexpr float kWideOpen = 17;
-    Sprite* circle = createSprite(*this, "CCTransitionRoundFade.png", kWindowCentre, 2, From::File);
+    Sprite* circle = createSprite(*this, kCircle, kWindowCentre, 2, From::File);
     circle->setTag(RoundFadePictureTag);
     circle->setScale(kWideOpen);
     circle->run(sequence(scaleTo(halfTime(), 1), call([this] { swapScenes(); }),

@@ -9,6 +9,8 @@ inline constexpr int RoundFadePictureTag = static_cast<int>(0xFADEFADE);
 
 class TransitionRoundFade : public Transition {
 public:
+    static constexpr std::string_view kCircle = "CCTransitionRoundFade.png";
+
     using Transition::Transition;
 
     /// The picture alone decides the look; a colour makes no difference.
