@@ -49,8 +49,4 @@ ReelSymbol Reel::spin(float seconds) {
     return order_[static_cast<size_t>(stop) % order_.size()];
 }
 
-ReelSymbol Reel::symbolInWindow() const {
-    return order_[static_cast<size_t>(std::lround(-y() / kPitch)) % order_.size()];
-}
-
 }  // namespace fennimore

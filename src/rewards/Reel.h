@@ -19,8 +19,6 @@ public:
     ReelSymbol spin(float seconds);
 
     Vec2 window() const { return window_; }
-    /// The one nearest to the window.
-    ReelSymbol symbolInWindow() const;
 
 private:
     Vec2 window_;

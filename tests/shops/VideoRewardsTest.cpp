@@ -66,6 +66,10 @@ protected:
     const Requester& requester() const { return GetParam(); }
 };
 
+void PrintTo(const Requester& requester, std::ostream* out) {
+    *out << requester.name;
+}
+
 const Requester kRequesters[] = {
     {.name = "ShopCar",
      .ask =
