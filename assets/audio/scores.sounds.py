@@ -7,12 +7,14 @@ from pathlib import Path
 
 import numpy as np
 
+import packages
 from catalogue import MUSIC, REWARD, Sound
 from synth import RATE
 from workshop import SourceError, run
 
 FOLDER = Path(__file__).parent
 SOUND_FONT = Path("/usr/share/sounds/sf3/MuseScore_General_Full.sf3")  # docs/assets.md says why this bank
+SOUND_FONT_PACKAGE = "musescore-general-soundfont"
 BEATS_IN_A_PART = 8 * 4
 HALL = {"room-size": 0.6, "damp": 0.4, "width": 0.9, "level": 0.6}
 
@@ -50,7 +52,8 @@ def perform_loop(score):
 
 
 def scores(folder, level, play, loops):
-    return [Sound(field(score, "T"), level, partial(play, score), loops, (score.read_bytes(),))
+    bank = packages.contents(SOUND_FONT_PACKAGE)
+    return [Sound(field(score, "T"), level, partial(play, score), loops, (score.read_bytes(), bank))
             for score in sorted((FOLDER / folder).glob("*.abc"))]
 
 

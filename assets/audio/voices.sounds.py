@@ -6,6 +6,7 @@ from typing import NamedTuple
 
 import numpy as np
 
+import packages
 from catalogue import VOICE, Sound
 from synth import RATE, curve, eased
 from workshop import run
@@ -98,4 +99,6 @@ def say(words, mood):
     return eased(line, 0.005, 0.02)
 
 
-SOUNDS = [Sound(name, VOICE, partial(say, words, mood)) for mood, lines in LINES.items() for name, words in lines.items()]
+SPEAKER = packages.contents("flite") + packages.contents("libflite1")  # the program, and the voice it speaks with
+SOUNDS = [Sound(name, VOICE, partial(say, words, mood), sources=(SPEAKER,))
+          for mood, lines in LINES.items() for name, words in lines.items()]

@@ -85,7 +85,9 @@ class Inputs:
     def save(self):
         self._watching = False
         written = {path.name: _stamp(path) for path in self._out.iterdir()}
-        record = {"version": VERSION, "out": str(self._out), "files": self._files, "folders": self._folders,
+        # A tool's scratch file is gone by now, and is made anew from what the build read.
+        files = {path: digest for path, digest in self._files.items() if os.path.isfile(path)}
+        record = {"version": VERSION, "out": str(self._out), "files": files, "folders": self._folders,
                   "written": written}
         scratch = self._record.with_suffix(".new")
         scratch.write_text(json.dumps(record, indent=0, sort_keys=True))
