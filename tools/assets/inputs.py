@@ -14,6 +14,8 @@ import sysconfig
 import threading
 from pathlib import Path
 
+import packages
+
 VERSION = 1
 _SYSTEM = ("/proc/", "/sys/", "/dev/")
 
@@ -85,8 +87,10 @@ class Inputs:
     def save(self):
         self._watching = False
         written = {path.name: _stamp(path) for path in self._out.iterdir()}
-        # A tool's scratch file is gone by now, and is made anew from what the build read.
-        files = {path: digest for path, digest in self._files.items() if os.path.isfile(path)}
+        # A tool's scratch file is gone by now, and is made anew from what the build read. A package's file that a
+        # tool was handed is noted by the package's own list of digests, which is far smaller to read.
+        covered = {listed for path in self._files for listed in packages.listed(path)}
+        files = {path: digest for path, digest in self._files.items() if os.path.isfile(path) and path not in covered}
         record = {"version": VERSION, "out": str(self._out), "files": files, "folders": self._folders,
                   "written": written}
         scratch = self._record.with_suffix(".new")

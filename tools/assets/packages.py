@@ -27,6 +27,17 @@ def contents(package):
     raise SourceError(f"needs the package {package} (packages.txt lists it)")
 
 
+def listed(path):
+    """The files whose digests the file at `path` holds, when it is one of the lists that `contents` reads."""
+    path = Path(path)
+    if path.parent != DATABASE or path.suffix != ".md5sums":
+        return []
+    try:
+        return ["/" + line.split(maxsplit=1)[1] for line in path.read_text().splitlines() if line.strip()]
+    except (OSError, IndexError, UnicodeDecodeError):
+        return []
+
+
 def notice(package):
     """The package's copyright file: who holds the rights, and the licence that asks for the notice."""
     try:
