@@ -2,14 +2,15 @@
 
 from typing import Callable, NamedTuple
 
-# Loudness in LUFS: a loop's over its whole length, any other sound's over its loudest fifth of a second. Music
-# near -15 sits with what else plays on a phone; the engine's limiter keeps the busiest moments from clipping.
+# Loudness in LUFS: a loop's or a spoken line's over its whole length, any other sound's over its loudest fifth of
+# a second. The girl's lines stand 10 dB over the music, so that a word carries over its loudest bars too; the
+# engine's limiter keeps the busiest moments from clipping.
 ENGINE = -27
 PATTER = -19  # heard all the time, without the player doing anything
 TOUCH = -16
-MUSIC = -15
+MUSIC = -20
 EVENT = -12
-VOICE = -12
+VOICE = -10
 REWARD = -9
 
 
@@ -19,6 +20,7 @@ class Sound(NamedTuple):
     make: Callable  # returns samples: one column, or two for stereo
     loops: bool = False
     sources: tuple = ()  # what it is made from besides the scripts
+    spoken: bool = False  # speech from end to end, whose every word should be as loud as the others
 
 
 class Catalogue(list):

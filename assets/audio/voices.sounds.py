@@ -100,5 +100,5 @@ def say(words, mood):
 
 
 SPEAKER = packages.contents("flite") + packages.contents("libflite1")  # the program, and the voice it speaks with
-SOUNDS = [Sound(name, VOICE, partial(say, words, mood), sources=(SPEAKER,))
+SOUNDS = [Sound(name, VOICE, partial(say, words, mood), sources=(SPEAKER,), spoken=True)
           for mood, lines in LINES.items() for name, words in lines.items()]

@@ -58,9 +58,10 @@ def without_silent_end(samples):
     return samples[:np.flatnonzero(np.abs(samples).max(axis=1) > INAUDIBLE)[-1] + 1]
 
 
-def master(name, samples, level, loops):
+def master(name, samples, level, loops, whole=False):
+    """`level` is the loudness of the whole sound when it loops or when `whole`, else of its loudest moment."""
     samples = samples.reshape(len(samples), -1) if len(samples) else np.zeros((1, 1))
-    measured = loudness(samples, whole=loops)
+    measured = loudness(samples, whole=loops or whole)
     if not measured > SILENT:
         raise SourceError(f"{name}: is silent")
     samples = limited(samples * 10 ** ((level - measured) / 20), PEAKS)

@@ -16,7 +16,7 @@ def build(workshop):
         script, sound = job
         name = f"{sound.name}.mp3"
         return name, workshop.cached([name, script.read_bytes(), *sound.sources, *kit],
-                                     lambda: mastering.master(name, sound.make(), sound.level, sound.loops))
+                                     lambda: mastering.master(name, sound.make(), sound.level, sound.loops, sound.spoken))
 
     for name, data in workshop.each(make, [(script, sound) for script in scripts for sound in load_script(script).SOUNDS]):
         workshop.write(name, data)
