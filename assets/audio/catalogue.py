@@ -20,7 +20,7 @@ class Sound(NamedTuple):
     make: Callable  # returns samples: one column, or two for stereo
     loops: bool = False
     sources: tuple = ()  # what it is made from besides the scripts
-    spoken: bool = False  # speech from end to end, whose every word should be as loud as the others
+    spoken: bool = False  # speech from end to end, so measured over its whole length as a loop is
 
 
 class Catalogue(list):

@@ -17,8 +17,8 @@ def _architecture():
 
 def contents(package):
     """The digests of the package's files, as dpkg keeps them, so that what is made from a package is made again
-    when an upgrade changes it. They are small: the sound font itself would take half a second to read at every
-    launch, when the build asks whether anything has changed."""
+    when an upgrade changes it. They are small: the sound font itself would take a fifth of a second to read at
+    every launch, when the build asks whether anything has changed."""
     for name in (package, f"{package}:{_architecture()}"):
         try:
             return (DATABASE / f"{name}.md5sums").read_bytes()

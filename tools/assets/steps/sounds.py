@@ -15,8 +15,8 @@ def build(workshop):
     def make(job):
         script, sound = job
         name = f"{sound.name}.mp3"
-        return name, workshop.cached([name, script.read_bytes(), *sound.sources, *kit],
-                                     lambda: mastering.master(name, sound.make(), sound.level, sound.loops, sound.spoken))
+        return name, workshop.cached([name, script.read_bytes(), *sound.sources, *kit], lambda: mastering.master(
+            name, sound.make(), sound.level, sound.loops, whole=sound.spoken))
 
     for name, data in workshop.each(make, [(script, sound) for script in scripts for sound in load_script(script).SOUNDS]):
         workshop.write(name, data)
