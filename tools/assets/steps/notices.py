@@ -1,6 +1,10 @@
 """The notices that the work of others asks to be kept wherever it goes: "notices.txt", shipped with the assets."""
 
+import textwrap
+
 import packages
+
+WIDTH = 78
 
 # What the game owes each package, and the packages that say under what terms.
 CREDITS = [
@@ -12,9 +16,10 @@ CREDITS = [
 
 
 def text():
-    parts = ["Fennimore is made with the work of others. Their notices follow, as each package gives them.\n"]
+    parts = [textwrap.fill("Fennimore is made with the work of others. Their notices follow, as each package gives "
+                           "them.", WIDTH) + "\n"]
     for credit, names in CREDITS:
-        parts.append(f"\n{'=' * 78}\n{credit}\n")
+        parts.append(f"\n{'=' * WIDTH}\n{textwrap.fill(credit, WIDTH)}\n")
         kept = []
         for name in names:
             if (notice := packages.notice(name)) not in kept:
