@@ -133,8 +133,8 @@ std::string contents(const std::string& path) {
 
 TEST(SoundAssets, TheNoticesOfTheSoundFontTheVoiceAndTheFontsAreShipped) {
     const std::string notices = contents(FENNIMORE_ASSETS "/notices.txt");
-    for (const std::string package :
-         {"musescore-general-soundfont", "flite", "libflite1", "fonts-comfortaa", "fonts-play"}) {
+    for (const std::string package : {"musescore-general-soundfont", "flite", "libflite1", "fonts-comfortaa",
+                                      "fonts-manrope", "fonts-play"}) {
         std::string notice = contents("/usr/share/doc/" + package + "/copyright");
         ASSERT_THAT(notice, testing::HasSubstr("Copyright")) << package;
         notice.erase(notice.find_last_not_of(" \t\r\n") + 1);
