@@ -13,7 +13,7 @@
 namespace fennimore {
 namespace {
 
-constexpr int kFrame = kSampleRate / 50;  // 20 ms
+constexpr std::size_t kFrame = kSampleRate / 50;  // 20 ms
 
 /// One of the two filters in a row that a loudness meter hears through: a shelf that lifts the highs by 4 dB,
 /// and a high-pass near 38 Hz.
