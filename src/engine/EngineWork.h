@@ -1,5 +1,6 @@
 // Work that may take long enough to make a frame late names itself, so that the frame log can say what
-// a late frame was busy with. Costs a clock reading at each end, and nothing more unless it ran long.
+// a late frame was busy with. Where no one listens it costs nothing; where someone does, a clock reading
+// at each end, and nothing more unless it ran long.
 #pragma once
 
 #include <chrono>
@@ -21,23 +22,38 @@ public:
     /// Shorter work is not worth a mention.
     static constexpr double kWorthNamingMs = 2;
 
+    /// Hears of the work that ran long on its own thread while it lives, and holds it until taken. On a
+    /// thread with none, nothing is noted: a game that keeps no frame log keeps no notes either.
+    class Listener {
+    public:
+        Listener();
+        ~Listener();
+        Listener(const Listener&) = delete;
+        Listener& operator=(const Listener&) = delete;
+
+        /// What ran long since the last call, the outermost first.
+        std::vector<Done> takeLong();
+
+    private:
+        friend NamedWork;
+        static Listener*& ofThisThread();
+
+        std::vector<Done> noted_;
+        Listener* outer_;
+    };
+
     /// Named by `what`, then `subject` after a space where there is one. Both must outlive the work.
-    explicit NamedWork(std::string_view what, std::string_view subject = {})
-        : what_(what), subject_(subject), start_(Clock::now()) {}
+    explicit NamedWork(std::string_view what, std::string_view subject = {});
     ~NamedWork();
     NamedWork(const NamedWork&) = delete;
     NamedWork& operator=(const NamedWork&) = delete;
 
-    /// What ran long on this thread since the last call, the outermost first.
-    static std::vector<Done> takeLong();
-
 private:
     std::string_view what_;
     std::string_view subject_;
+    Listener* listener_;
     Clock::time_point start_;
-    size_t place_ = noted().size();  // work that this one holds is noted before it ends
-
-    static std::vector<Done>& noted();
+    size_t place_ = 0;  // work that this one holds is noted before it ends
 };
 
 }  // namespace fennimore

@@ -66,5 +66,36 @@ TEST_F(FrameLogTest, SumsUpTheFramesNowAndThenAndForgetsARest) {
                             "frames: 600 shown, median 16.00 ms, 99th percentile 16.00, longest 30.0"));
 }
 
+std::vector<std::string> namesOf(const std::vector<NamedWork::Done>& work) {
+    std::vector<std::string> names;
+    for (const auto& done : work) names.push_back(done.what);
+    return names;
+}
+
+void workLong(std::string_view name) {
+    const NamedWork work(name);
+    std::this_thread::sleep_for(3ms);
+}
+
+// A player's game keeps no frame log, and nothing read the notes of its work: they piled up, frame after
+// frame.
+TEST(NamedWorkTest, IsNotedOnlyWhereSomeoneListensAndOnlyUntilTaken) {
+    workLong("before anyone listens");
+    NamedWork::Listener listener;
+    {
+        const FrameLog off{false};
+        workLong("with the log off");
+    }
+    std::thread([] { workLong("on a thread where no one listens"); }).join();
+    {
+        const NamedWork outer("outer");
+        const NamedWork::Listener inner;
+        workLong("heard by the inner listener alone");
+        std::this_thread::sleep_for(3ms);
+    }
+    EXPECT_THAT(namesOf(listener.takeLong()), ElementsAre("with the log off", "outer"));
+    EXPECT_THAT(listener.takeLong(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace fennimore

@@ -85,12 +85,13 @@ private:
             glFinish();
         });
         std::string work;
-        for (const auto& [what, milliseconds] : NamedWork::takeLong())
+        for (const auto& [what, milliseconds] : work_.takeLong())
             work += fmt::format("; {} {:.1f}", what, milliseconds);
         frames_.push_back({milliseconds, fmt::format("{}, frame {}", stretch_, ++framesOfStretch_[stretch_]),
                            std::move(work)});
     }
 
+    NamedWork::Listener work_;
     Driver game_;
     std::string stretch_;
     std::map<std::string, int> framesOfStretch_;

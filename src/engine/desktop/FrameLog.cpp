@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/EngineWork.h"
 #include "engine/platform/Log.h"
 
 namespace fennimore {
@@ -20,7 +19,9 @@ double millisecondsBetween(FrameLog::Time from, FrameLog::Time to) {
 }  // namespace
 
 FrameLog::FrameLog(bool on) : on_(on) {
-    if (on_) intervals_.reserve(kFramesASummary);
+    if (!on_) return;
+    work_.emplace();
+    intervals_.reserve(kFramesASummary);
 }
 
 void FrameLog::begin(Time now) {
@@ -35,7 +36,7 @@ void FrameLog::ended(Part part, Time now) {
 void FrameLog::shown(Time now, int steps) {
     if (!on_) return;
     const auto parts = std::exchange(parts_, {});
-    const auto work = NamedWork::takeLong();
+    const auto work = work_->takeLong();
     if (lastShown_ == Time{}) {
         lastShown_ = now;
         return;

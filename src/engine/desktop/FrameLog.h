@@ -4,8 +4,11 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/EngineWork.h"
 
 namespace fennimore {
 
@@ -32,6 +35,7 @@ private:
     void summarise();
 
     bool on_;
+    std::optional<NamedWork::Listener> work_;  // only while on: else nothing would take the notes
     Time partStart_{};
     Time lastShown_{};
     std::array<double, 4> parts_{};  // milliseconds
