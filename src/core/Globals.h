@@ -44,6 +44,10 @@ struct Globals {
     int effects = 1;
     int Notification = 1;
 
+    /// Of each timed booster, by `numberOf` and stage: the seconds it had run when its countdown was last
+    /// kept up, from which a clock set back takes up. Lost with the process, like the rest.
+    std::array<std::array<int, kStageCount + 1>, kBoosters.size() + 1> boosterSecondsRun{};
+
     // Sounds that are playing.
     unsigned Snd_CarIdle = 0;
     unsigned TagVocal = 0;

@@ -97,6 +97,7 @@ void BoosterButton::runCountdown(std::function<void()> onEnd) {
 }
 
 void BoosterButton::tick() {
+    countdown().keepUp();
     if (countdown().remaining() > 0) return timeLeft_->setText(countdown().text());
     timeLeft_->setText("");
     countdown().clear();

@@ -96,6 +96,25 @@ TEST_F(ClockFlows, ABoosterRunsItsPaidTimeWhenTheClockGoesBackAnHour) {
     EXPECT_FALSE(speedRuns());
 }
 
+// The place that a running game keeps is lost with it: a kill and a clock set back meanwhile give the
+// booster its whole time again, from the launch.
+TEST_F(ClockFlows, ABoosterFoundStartedInTheFutureTakesUpFromItsStart) {
+    grant(Booster::Speed2X, 1);
+    toTrack();
+    wallClock().set({2026, 3, 14, 10, 0, 0});
+    tap(kSpeedButton);
+    wait(30);
+    relaunchAt({2026, 3, 14, 9, 0, 0});
+    wait(10.5);
+    toTrack();
+    const int left = Countdown::ofBooster(Booster::Speed2X, 1).remaining();
+    EXPECT_GT(left, 110);
+    wait(left - 1);
+    EXPECT_TRUE(speedRuns());
+    wait(2);
+    EXPECT_FALSE(speedRuns());
+}
+
 TEST_F(ClockFlows, ABoosterLeftRunningIsOverOnALaterDay) {
     grant(Booster::Speed2X, 2);
     toTrack();

@@ -216,11 +216,18 @@ TEST_F(TimeRules, ABoosterRunsItsPaidTimeWhateverTheClockDoes) {
     at({2026, 3, 14, 10, 0, 0});
     truck.start();
     clock_.advance(20);
+    truck.keepUp();
     EXPECT_EQ(truck.remaining(), 40);
 
     at({2026, 3, 14, 9, 0, 20});
     EXPECT_EQ(truck.remaining(), 40) << "the clock went back an hour";
+    const auto saved = [] { return store().get(keys::moneyTruckTimer.start(1)); };
+    EXPECT_EQ(saved(), 10 * kHour) << "a look at it is no step";
+    truck.keepUp();
+    EXPECT_EQ(saved(), 9 * kHour);
+    EXPECT_EQ(truck.remaining(), 40);
     clock_.advance(39);
+    truck.keepUp();
     EXPECT_EQ(truck.remaining(), 1);
     clock_.advance(1);
     EXPECT_EQ(truck.remaining(), 0);

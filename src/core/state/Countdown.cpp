@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cassert>
-#include <map>
+#include <optional>
 
+#include "core/Globals.h"
 #include "core/state/Days.h"
 #include "core/state/Keys.h"
 #include "engine/platform/Clock.h"
@@ -20,6 +21,7 @@ struct Countdown::Rule {
     int length;
     Kind kind;
     int minutesShownFrom = 61;
+    std::optional<Booster> booster = {};
 };
 
 namespace {
@@ -29,22 +31,31 @@ using enum Rule::Kind;
 
 constexpr int kHoursShownFrom = 3601;
 
-constexpr Rule kSpeed2X{
-    .keys = keys::speed2xTimer, .length = 120, .kind = CrossesMidnight, .minutesShownFrom = 60};
-constexpr Rule kRainbow{
-    .keys = keys::rainbowTimer, .length = 7200, .kind = CrossesMidnight, .minutesShownFrom = 60};
-constexpr Rule kMoneyTruck{
-    .keys = keys::moneyTruckTimer, .length = 60, .kind = CrossesMidnight, .minutesShownFrom = 60};
-constexpr Rule kMagnet{.keys = keys::magnetTimer, .length = 180, .kind = CrossesMidnight};
+constexpr Rule kSpeed2X{.keys = keys::speed2xTimer,
+                        .length = 120,
+                        .kind = CrossesMidnight,
+                        .minutesShownFrom = 60,
+                        .booster = Booster::Speed2X};
+constexpr Rule kRainbow{.keys = keys::rainbowTimer,
+                        .length = 7200,
+                        .kind = CrossesMidnight,
+                        .minutesShownFrom = 60,
+                        .booster = Booster::Rainbow};
+constexpr Rule kMoneyTruck{.keys = keys::moneyTruckTimer,
+                           .length = 60,
+                           .kind = CrossesMidnight,
+                           .minutesShownFrom = 60,
+                           .booster = Booster::MoneyTruck};
+constexpr Rule kMagnet{
+    .keys = keys::magnetTimer, .length = 180, .kind = CrossesMidnight, .booster = Booster::Magnet};
 constexpr Rule kJackpotRest{.keys = keys::jackpotTimer, .length = 300, .kind = CoolDown};
 constexpr Rule kFreeDiamondWait{.keys = keys::freeDiamondTimer, .length = 180, .kind = CoolDown};
 constexpr Rule kDailyChallenges{.keys = keys::challengeTimer, .length = kSecondsPerDay, .kind = WholeDay};
 
-/// How long each running booster had run when it was last looked at, by its start key: a clock set
-/// back takes up from there. Lost with the process, after which it takes up from the start.
-std::map<std::string, std::int64_t>& elapsedWhenLastSeen() {
-    static std::map<std::string, std::int64_t> seen;
-    return seen;
+/// Lives in memory alone, and only for the boosters.
+int& secondsRun(const Rule& rule, int stage) {
+    assert(rule.booster && stage >= 1 && stage <= kStageCount);
+    return globals.boosterSecondsRun[numberOf(*rule.booster)][stage];
 }
 
 /// A start of 0 means "not running", so the stroke of midnight is saved as 24:00:00 of the day before.
@@ -97,7 +108,7 @@ void Countdown::start(int inSeconds) const {
     if (rule_->kind == WholeDay) {
         store().set(rule_->keys.start(stage_), 0);
     } else {
-        elapsedWhenLastSeen().erase(rule_->keys.start(stage_).name());
+        if (rule_->booster) secondsRun(*rule_, stage_) = 0;
         saveStart(*rule_, stage_, secondCount(wallClock().now()) + inSeconds);
     }
     store().save(rule_->keys.length(stage_), rule_->length);
@@ -106,7 +117,7 @@ void Countdown::start(int inSeconds) const {
 void Countdown::clear() const {
     store().set(rule_->keys.start(stage_), 0);
     if (rule_->kind != WholeDay) {
-        elapsedWhenLastSeen().erase(rule_->keys.start(stage_).name());
+        if (rule_->booster) secondsRun(*rule_, stage_) = 0;
         store().set(rule_->keys.date(stage_), 0);
     }
     store().save(rule_->keys.length(stage_), 0);
@@ -132,16 +143,27 @@ int Countdown::remaining() const {
         if (elapsed < 0 || dateNumber(now) != dateNumber(*date)) return 0;
         return static_cast<int>(std::clamp<std::int64_t>(length - elapsed, 0, rule_->length));
     }
-    const std::string name = rule_->keys.start(stage_).name();
-    if (elapsed < 0) {
-        // The clock was set back: what was paid for runs on from where it was.
-        const auto seen = elapsedWhenLastSeen().find(name);
-        elapsed = seen == elapsedWhenLastSeen().end() ? 0 : seen->second;
-        saveStart(*rule_, stage_, secondCount(now) - elapsed);
-        store().flush();
-    }
-    elapsedWhenLastSeen()[name] = elapsed;
+    // A clock set back that `keepUp` has yet to take up.
+    if (elapsed < 0) elapsed = secondsRun(*rule_, stage_);
     return static_cast<int>(std::clamp<std::int64_t>(length - elapsed, 0, kSecondsPerDay));
+}
+
+void Countdown::keepUp() const {
+    if (!rule_->booster) return;
+    const std::int64_t start = store().get(rule_->keys.start(stage_));
+    const auto date = dateOf(store().get(rule_->keys.date(stage_)));
+    if (!date || start < 1 || start > kSecondsPerDay) return;
+
+    const std::int64_t now = secondCount(wallClock().now());
+    const std::int64_t elapsed = now - (secondCount(*date) + start);
+    int& run = secondsRun(*rule_, stage_);
+    if (elapsed < 0) {
+        // The clock was set back: the start goes back with it.
+        saveStart(*rule_, stage_, now - run);
+        store().flush();
+    } else {
+        run = static_cast<int>(std::min<std::int64_t>(elapsed, kSecondsPerDay));
+    }
 }
 
 std::string Countdown::text() const {

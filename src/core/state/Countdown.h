@@ -26,8 +26,12 @@ public:
     /// From `start` until `clear`: whoever sees `remaining` reach 0 ends what ran, and clears it. Not
     /// for the daily challenges, which start at second 0.
     bool isRunning() const;
-    /// In seconds; never negative.
+    /// In seconds; never negative. It only reads: a clock set back is taken up by `keepUp`.
     int remaining() const;
+    /// For whoever shows a running booster, before each look at it: a clock set back since the last call
+    /// moves the saved start with it, so that what was paid for runs on from where it was. A game that
+    /// was not running meanwhile knows no such place, and the booster takes up from its start.
+    void keepUp() const;
     /// "01:59:07", "02:59" or "07": the fields follow the whole length, not the time left.
     std::string text() const;
 
