@@ -12,6 +12,7 @@
 #include "engine/audio/Limiter.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/Mp3.h"
+#include "engine/audio/MusicStream.h"
 #include "engine/audio/RecordingAudio.h"
 #include "support/CapturedLog.h"
 #include "support/Eventually.h"
@@ -22,8 +23,9 @@ namespace {
 class AudioTest : public testing::Test {
 protected:
     /// A cosine at half of full scale: it starts at its loudest.
-    std::string makeTone(const std::string& name, double seconds, int rate = kSampleRate, int hertz = 200,
-                         double volume = 0.5) {
+    /// `hertz` may be a sweep, "300-2000".
+    std::string makeTone(const std::string& name, double seconds, int rate = kSampleRate,
+                         std::string_view hertz = "200", double volume = 0.5) {
         const auto command = fmt::format(
             "cd '{0}' && sox -n -r {1} -b 16 -c 1 tone.wav synth {2} sine {4} 0 25 vol {5} && "
             "lame --quiet -b 64 tone.wav {3}",
@@ -156,7 +158,7 @@ TEST_F(MixerTest, ABrokenFileIsReportedOnceAndPlaysNothing) {
 
 // Pausing in the mixer clock's first millisecond once failed to hold.
 TEST_F(MixerTest, EffectControlsLeaveTheMusicAlone) {
-    constexpr int kMusic = 0, kEffect = 1;
+    constexpr int kEffect = 0;
     mixer->playMusic("loop.mp3");
     mixer->playEffect("loop.mp3", true);
     mixer->pauseAllEffects();
@@ -164,13 +166,12 @@ TEST_F(MixerTest, EffectControlsLeaveTheMusicAlone) {
     mixer->finish();
     EXPECT_TRUE(Mix_Paused(kEffect));
     EXPECT_EQ(Mix_Volume(kEffect, -1), 0);
-    EXPECT_FALSE(Mix_Paused(kMusic));
-    EXPECT_EQ(Mix_Volume(kMusic, -1), MIX_MAX_VOLUME);
 
     mixer->stopAllEffects();
-    EXPECT_EQ(loopsPlaying(), 1);
-    mixer->stopMusic();
     EXPECT_EQ(loopsPlaying(), 0);
+    EXPECT_EQ(mixer->music(), folder / "loop.mp3");
+    mixer->stopMusic();
+    EXPECT_EQ(mixer->music(), "");
 }
 
 TEST_F(AudioTest, TheMixedOutputNeverPassesTheCeiling) {
@@ -178,8 +179,8 @@ TEST_F(AudioTest, TheMixedOutputNeverPassesTheCeiling) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "1", 1);  // milliseconds a buffer: faster than it would be heard
-    makeTone("low.mp3", 2, kSampleRate, 200, 0.9);
-    makeTone("high.mp3", 2, kSampleRate, 310, 0.9);  // drifts in and out of step with the other
+    makeTone("low.mp3", 2, kSampleRate, "200", 0.9);
+    makeTone("high.mp3", 2, kSampleRate, "310", 0.9);  // drifts in and out of step with the other
     MixerAudio mixer;
     mixer.playMusic("low.mp3");
     mixer.playEffect("high.mp3", true);
@@ -199,34 +200,109 @@ TEST_F(AudioTest, TheMixedOutputNeverPassesTheCeiling) {
     EXPECT_GT(std::abs(loudest), 0.8f);
 }
 
-// Decoding a piece of music takes long enough to hold up the effects behind it; here it waits to be let go.
-TEST_F(MixerTest, EffectsDoNotWaitForTheMusicToDecodeAndAStopIsNotOvertaken) {
-    constexpr int kMusic = 0, kEffect = 1;
+/// What the disk driver wrote, from its start.
+std::vector<float> heardIn(const std::string& file) {
+    std::vector<float> heard(std::filesystem::file_size(file) / sizeof(float));
+    std::ifstream(file, std::ios::binary)
+        .read(reinterpret_cast<char*>(heard.data()),
+              static_cast<std::streamsize>(heard.size() * sizeof(float)));
+    return heard;
+}
+
+std::vector<float> asHeard(const Samples& samples) {
+    std::vector<float> heard;
+    for (const auto sample : samples) heard.push_back(sample / 32768.f);
+    return heard;
+}
+
+/// Where `piece` is heard from its first sample on, looped, from `from` on; the end of the match.
+struct Match {
+    size_t start = 0;
+    size_t end = 0;
+};
+
+Match findLooped(const std::vector<float>& heard, const std::vector<float>& piece, size_t from) {
+    // A sweep that starts at its loudest: its first sample is not silence.
+    const auto start =
+        static_cast<size_t>(std::find_if(heard.begin() + static_cast<std::ptrdiff_t>(from), heard.end(),
+                                         [](float sample) { return sample != 0; }) -
+                            heard.begin());
+    size_t end = start;
+    while (end < heard.size() && heard[end] == piece[(end - start) % piece.size()]) ++end;
+    return {start, end};
+}
+
+// The music is streamed: what is heard must be the file decoded whole, looped without a gap, and a piece that
+// is stopped fades out before the next one begins.
+TEST_F(AudioTest, StreamedMusicIsTheWholeFileSampleForSampleAcrossItsLoopAndASwitch) {
+    const std::string output = folder / "device.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    const auto first = asHeard(decodeMp3(makeTone("first.mp3", 0.3, kSampleRate, "300-2000")));
+    const auto second = asHeard(decodeMp3(makeTone("second.mp3", 0.2, kSampleRate, "2500-400")));
+    const auto wrote = [&output](size_t samples) {
+        return [&output, samples] { return std::filesystem::file_size(output) >= samples * sizeof(float); };
+    };
+    {
+        MixerAudio mixer;
+        mixer.playMusic("first.mp3");
+        mixer.finish();
+        ASSERT_TRUE(eventually(wrote(std::filesystem::file_size(output) / sizeof(float) + 3 * first.size())));
+        mixer.playMusic("second.mp3");
+        mixer.finish();
+        ASSERT_TRUE(
+            eventually(wrote(std::filesystem::file_size(output) / sizeof(float) + 4 * second.size())));
+    }
+    const std::vector<float> heard = heardIn(output);
+
+    const Match played = findLooped(heard, first, 0);
+    EXPECT_EQ(played.start % kSpeakers, 0u);
+    EXPECT_GT(played.end - played.start, 2 * first.size()) << "across two seams";
+
+    // The first frames of the fade may match where the piece is near silence.
+    constexpr size_t kFade = MusicStream::kFadeFrames;
+    std::optional<size_t> fadeStart;
+    for (size_t back = 0; back < 8 && !fadeStart; ++back) {
+        const size_t start = (played.end / kSpeakers - back) * kSpeakers;
+        bool fades = true;
+        for (size_t step = 0; step < kFade * kSpeakers && fades; ++step) {
+            const float gain = static_cast<float>(kFade - 1 - step / kSpeakers) / static_cast<float>(kFade);
+            fades = heard.at(start + step) == first[(start + step - played.start) % first.size()] * gain;
+        }
+        if (fades) fadeStart = start;
+    }
+    ASSERT_TRUE(fadeStart) << "no fade of " << kFade << " frames where the first piece was stopped";
+
+    const Match next = findLooped(heard, second, *fadeStart + kFade * kSpeakers);
+    EXPECT_EQ(next.start % kSpeakers, 0u);
+    EXPECT_GT(next.end - next.start, 2 * second.size()) << "from its start, across two seams";
+}
+
+// Opening a piece of music may take long enough to hold up the effects behind it; here it waits to be let go.
+TEST_F(MixerTest, EffectsDoNotWaitForTheMusicToOpenAndAStopIsNotOvertaken) {
+    constexpr int kEffect = 0;
     std::promise<void> letGo;
     const std::shared_future<void> released = letGo.get_future().share();
     mixer.reset();
-    mixer.emplace([released](const std::string& path) {
+    mixer.emplace(decodeMp3, [released](const std::string& path) {
         if (path.ends_with("held.mp3")) released.wait();
-        return decodeMp3(path);
+        return Mp3Reader(path);
     });
     std::filesystem::copy_file(folder / "long.mp3", folder / "held.mp3");
 
     mixer->playMusic("held.mp3");
     mixer->playEffect("loop.mp3", true);
     EXPECT_TRUE(eventually([] { return Mix_Playing(kEffect) != 0; }));
-    EXPECT_FALSE(Mix_Playing(kMusic));
     mixer->stopMusic();
     mixer->playMusic("loop.mp3");
     mixer->playMusic("held.mp3");
     letGo.set_value();
-    mixer->finish();
-    ASSERT_TRUE(Mix_Playing(kMusic));
-    EXPECT_GT(Mix_GetChunk(kMusic)->alen, 50 * kSampleRate);
+    EXPECT_EQ(mixer->music(), folder / "held.mp3");
 
     mixer->playMusic("loop.mp3");
     mixer->stopMusic();
-    mixer->finish();
-    EXPECT_FALSE(Mix_Playing(kMusic));
+    EXPECT_EQ(mixer->music(), "");
     EXPECT_TRUE(Mix_Playing(kEffect));
 }
 

@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <future>
 #include <map>
+#include <mutex>
+#include <span>
+#include <vector>
 
 #include "engine/assets/Files.h"
 #include "engine/audio/Limiter.h"
@@ -19,8 +22,6 @@ namespace fennimore {
 namespace {
 
 constexpr int kBufferFrames = 1024;
-constexpr int kMusicChannel = 0;
-constexpr int kFirstEffectChannel = 1;
 constexpr int kChannels = 32;
 constexpr int kForever = -1;
 
@@ -59,15 +60,12 @@ bool openDevice() {
     return false;
 }
 
-}  // namespace
-
-/// A decoded file, ready to play.
-struct MixerAudio::Clip {
-    std::string path;
+/// A decoded effect, ready to play.
+struct Clip {
     std::vector<float> samples;
     Handle<Mix_Chunk, Mix_FreeChunk> chunk;  // none for a file that cannot be decoded
 
-    Clip(std::string file, const Decoder& decode) : path(std::move(file)) {
+    Clip(const std::string& path, const MixerAudio::Decoder& decode) {
         try {
             const Samples decoded = decode(path);
             samples.reserve(decoded.size());
@@ -80,29 +78,54 @@ struct MixerAudio::Clip {
     }
 };
 
-/// The open device: one channel for the music and the rest for effects.
+}  // namespace
+
+/// The open device: the music, streamed into each buffer first, and channels for the effects.
 class MixerAudio::Mixer {
 public:
-    explicit Mixer(const Decoder& decode) : decode_(decode) {
+    Mixer(const Decoder& decode, const MusicStream::Open& open) : decode_(decode), open_(open) {
         Mix_AllocateChannels(kChannels);
+        Mix_HookMusic(&Mixer::mixMusic, this);
         Mix_SetPostMix(&Mixer::limit, &limiter_);
     }
     ~Mixer() {
         Mix_SetPostMix(nullptr, nullptr);
+        Mix_HookMusic(nullptr, nullptr);
         music_.reset();
+        stopped_.clear();
         effects_.clear();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    /// Plays `clip` unless another music command came after the one that it was decoded for.
-    void playMusic(const std::shared_ptr<const Clip>& clip, unsigned command,
-                   const std::atomic<unsigned>* latest) {
-        if (command != latest->load()) return;
-        music_ = clip;
-        if (music_->chunk) Mix_PlayChannel(kMusicChannel, music_->chunk.get(), kForever);
+    void playMusic(const std::string& path) {
+        auto next = std::make_unique<MusicStream>(path, open_);
+        stopMusic();
+        const std::scoped_lock lock(musicLock_);
+        music_ = std::move(next);
     }
-    void stopMusic() { Mix_HaltChannel(kMusicChannel); }
+    void stopMusic() {
+        std::vector<std::unique_ptr<MusicStream>> over;
+        {
+            const std::scoped_lock lock(musicLock_);
+            if (music_) {
+                music_->stop();
+                stopped_.push_back(std::move(music_));
+            }
+            // Those still fading out, or whose thread still opens its file, wait for a later command.
+            std::erase_if(stopped_, [&over](auto& stream) {
+                if (!stream->over()) return false;
+                over.push_back(std::move(stream));
+                return true;
+            });
+        }
+        // They are destroyed out here, so that the device never waits for a thread to be joined.
+    }
+    /// `music_` changes on this thread alone.
+    void tellMusic(std::promise<std::string>* told) const {
+        if (music_) music_->waitUntilReady();
+        told->set_value(music_ ? music_->path() : "");
+    }
 
     void playEffect(EffectId id, const std::string& path, bool loop) {
         const Clip& clip = effects_.try_emplace(path, path, decode_).first->second;
@@ -126,8 +149,10 @@ public:
     }
     void resumeAllEffects() { forEachEffect(Mix_Resume); }
 
+    /// On the mixer's scale of 128 steps, as its channels have it, so that the 0.0001 of music switched off
+    /// is silence.
     void setVolumes(float music, float effects) {
-        Mix_Volume(kMusicChannel, static_cast<int>(music * MIX_MAX_VOLUME));
+        musicGain_ = static_cast<float>(static_cast<int>(music * MIX_MAX_VOLUME)) / MIX_MAX_VOLUME;
         effectsVolume_ = static_cast<int>(effects * MIX_MAX_VOLUME);
         forEachEffect([this](int channel) { Mix_Volume(channel, effectsVolume_); });
     }
@@ -138,19 +163,29 @@ private:
         bool loops = false;
     };
 
-    /// On the device's thread.
+    /// On the device's thread. A piece that was stopped fades out first, and the next follows it.
+    static void mixMusic(void* self, Uint8* stream, int bytes) {
+        auto& mixer = *static_cast<Mixer*>(self);
+        const std::span out(reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float));
+        const float gain = mixer.musicGain_;
+        const std::scoped_lock lock(mixer.musicLock_);
+        size_t from = 0;
+        for (const auto& stopped : mixer.stopped_) from = std::max(from, stopped->mixInto(out, gain));
+        if (mixer.music_) mixer.music_->mixInto(out.subspan(from), gain);
+    }
+
     static void limit(void* limiter, Uint8* stream, int bytes) {
         static_cast<Limiter*>(limiter)->apply({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
     }
 
     void forEachEffect(auto visit) {
-        for (int channel = kFirstEffectChannel; channel < std::ssize(voices_); ++channel) visit(channel);
+        for (int channel = 0; channel < std::ssize(voices_); ++channel) visit(channel);
     }
 
     /// A free one, else that of the oldest effect that ends by itself. A loop is never cut off.
     int takeChannel() {
         std::optional<int> oldest;
-        for (int channel = kFirstEffectChannel; channel < std::ssize(voices_); ++channel) {
+        for (int channel = 0; channel < std::ssize(voices_); ++channel) {
             if (!Mix_Playing(channel)) return channel;
             const Voice& voice = voices_[channel];
             if (!voice.loops && (!oldest || voice.id < voices_[*oldest].id)) oldest = channel;
@@ -161,15 +196,22 @@ private:
     }
 
     const Decoder& decode_;
-    std::shared_ptr<const Clip> music_;  // only the latest: a decoded piece takes megabytes
+    const MusicStream::Open& open_;
+    /// Held by the device while it mixes the music, and by this thread while it changes the pieces.
+    std::mutex musicLock_;
+    std::unique_ptr<MusicStream> music_;
+    std::vector<std::unique_ptr<MusicStream>> stopped_;  // until they have faded out
+    std::atomic<float> musicGain_ = 1;
     std::map<std::string, Clip> effects_;
     std::vector<Voice> voices_{kChannels};  // by channel
     int effectsVolume_ = MIX_MAX_VOLUME;
     Limiter limiter_;
 };
 
-MixerAudio::MixerAudio(Decoder decode)
-    : decode_(std::move(decode)), mixer_(openDevice() ? std::make_unique<Mixer>(decode_) : nullptr) {}
+MixerAudio::MixerAudio(Decoder decode, MusicStream::Open open)
+    : decode_(std::move(decode)),
+      open_(std::move(open)),
+      mixer_(openDevice() ? std::make_unique<Mixer>(decode_, open_) : nullptr) {}
 
 MixerAudio::~MixerAudio() = default;
 
@@ -179,20 +221,10 @@ void MixerAudio::send(void (Mixer::*command)(Args...), std::remove_cvref_t<Args>
 }
 
 void MixerAudio::startMusic(const Sound& sound) {
-    if (!mixer_ || !sound.path) return;
-    const unsigned command = ++musicCommands_;
-    decoder_.post([this, command, path = *sound.path] {
-        if (command != musicCommands_) return;  // a later command has taken its place
-        if (!decodedMusic_ || decodedMusic_->path != path) {
-            decodedMusic_.reset();  // before the next, so that two pieces are never held here at once
-            decodedMusic_ = std::make_shared<const Clip>(path, decode_);
-        }
-        send(&Mixer::playMusic, decodedMusic_, command, &musicCommands_);
-    });
+    if (sound.path) send(&Mixer::playMusic, *sound.path);
 }
 
 void MixerAudio::stopMusic() {
-    ++musicCommands_;
     send(&Mixer::stopMusic);
 }
 
@@ -216,11 +248,15 @@ void MixerAudio::resumeAllEffects() {
     send(&Mixer::resumeAllEffects);
 }
 
+std::string MixerAudio::music() {
+    if (!mixer_) return "";
+    std::promise<std::string> told;
+    worker_.post([this, &told] { mixer_->tellMusic(&told); });
+    return told.get_future().get();
+}
+
 void MixerAudio::finish() {
-    if (!mixer_) return;
-    std::promise<void> done;
-    decoder_.post([this, &done] { worker_.post([&done] { done.set_value(); }); });
-    done.get_future().wait();
+    music();
 }
 
 void MixerAudio::applyVolumes() {

@@ -1,12 +1,12 @@
 // Audio on the sound card, through SDL_mixer. Without a device it warns once and stays silent.
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Mp3.h"
+#include "engine/audio/MusicStream.h"
 #include "engine/platform/Worker.h"
 
 namespace fennimore {
@@ -15,8 +15,8 @@ class MixerAudio final : public Audio {
 public:
     using Decoder = std::function<Samples(const std::string& path)>;
 
-    /// `decode` runs on the mixer's threads; a test may hold it there.
-    explicit MixerAudio(Decoder decode = decodeMp3);
+    /// Effects are decoded whole by `decode`, on the mixer's thread; music is read by `open` as it plays.
+    explicit MixerAudio(Decoder decode = decodeMp3, MusicStream::Open open = openMusic);
     ~MixerAudio() override;
 
     void stopMusic() override;
@@ -25,12 +25,15 @@ public:
     void pauseAllEffects() override;
     void resumeAllEffects() override;
 
-    /// Waits until every command given before has been carried out on the device, music decoded and all.
+    /// Waits until every command given before has been carried out on the device, and the music begun.
     void finish();
+    /// After `finish`: the file of the music that plays, or "" for none.
+    std::string music();
+
+    static Mp3Reader openMusic(const std::string& path) { return Mp3Reader(path); }
 
 private:
     class Mixer;
-    struct Clip;
 
     void startMusic(const Sound& sound) override;
     void startEffect(EffectId id, const Sound& sound, bool loop) override;
@@ -41,13 +44,9 @@ private:
     void send(void (Mixer::*command)(Args...), std::remove_cvref_t<Args>... arguments);
 
     Decoder decode_;
+    MusicStream::Open open_;
     std::unique_ptr<Mixer> mixer_;
     Worker worker_;
-    /// A piece of music takes about a tenth of a second to decode: done here, it holds up no effect.
-    Worker decoder_;
-    std::shared_ptr<const Clip> decodedMusic_;  // the latest, on the decoder's thread alone
-    /// Counts the music commands, so that a piece decoded after a later command is not played.
-    std::atomic<unsigned> musicCommands_ = 0;
 };
 
 }  // namespace fennimore

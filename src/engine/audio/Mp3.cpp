@@ -1,9 +1,6 @@
 #include "engine/audio/Mp3.h"
 
-#include <SDL.h>
 #include <mpg123.h>
-
-#include <array>
 
 #include "engine/assets/Files.h"
 #include "engine/platform/Handle.h"
@@ -12,43 +9,62 @@ namespace fennimore {
 namespace {
 
 constexpr int kSampleBytes = sizeof(Samples::value_type);
-
-Samples resampled(Samples samples, int rate, const std::string& path) {
-    SDL_AudioCVT conversion;
-    const int needed =
-        SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, kSpeakers, rate, AUDIO_S16SYS, kSpeakers, kSampleRate);
-    if (needed == 0) return samples;
-    if (needed < 0) throw FileError(path, SDL_GetError());
-
-    conversion.len = static_cast<int>(samples.size()) * kSampleBytes;
-    samples.resize(samples.size() * conversion.len_mult);
-    conversion.buf = reinterpret_cast<Uint8*>(samples.data());
-    if (SDL_ConvertAudio(&conversion) != 0) throw FileError(path, SDL_GetError());
-    return {samples.begin(), samples.begin() + conversion.len_cvt / kSampleBytes};
-}
+constexpr std::size_t kBlockSamples = 8192;
 
 }  // namespace
 
-Samples decodeMp3(const std::string& path) {
-    const Handle<mpg123_handle, mpg123_delete> decoder(mpg123_new(nullptr, nullptr));
-    mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0);
-    long rate = 0;
-    if (mpg123_open_fixed(decoder.get(), path.c_str(), MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK ||
-        mpg123_getformat(decoder.get(), &rate, nullptr, nullptr) != MPG123_OK) {
-        throw FileError(path, "not an mp3 file");
+struct Mp3Reader::Decoder {
+    std::string path;
+    Handle<mpg123_handle, mpg123_delete> file{mpg123_new(nullptr, nullptr)};
+
+    /// A file at another rate is resampled by the decoder itself, which keeps it gapless.
+    explicit Decoder(std::string name) : path(std::move(name)) {
+        if (!file) throw FileError(path, "no decoder");
+        mpg123_param(file.get(), MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0);
+        mpg123_param(file.get(), MPG123_FORCE_RATE, kSampleRate, 0);
+        if (mpg123_open_fixed(file.get(), path.c_str(), MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK) {
+            throw FileError(path, "not an mp3 file");
+        }
+        long rate = 0;
+        if (mpg123_getformat(file.get(), &rate, nullptr, nullptr) != MPG123_OK || rate != kSampleRate)
+            throw FileError(path, "not an mp3 file");
     }
 
-    Samples samples;
-    std::array<Samples::value_type, 8192> block{};
-    int status = MPG123_OK;
-    while (status == MPG123_OK) {
-        size_t bytes = 0;
-        status = mpg123_read(decoder.get(), block.data(), sizeof block, &bytes);
-        samples.insert(samples.end(), block.begin(), block.begin() + bytes / kSampleBytes);
+    std::size_t read(std::span<Samples::value_type> into) {
+        std::size_t filled = 0;
+        for (int status = MPG123_OK; filled < into.size() && status == MPG123_OK;) {
+            const auto rest = into.subspan(filled);
+            size_t bytes = 0;
+            status = mpg123_read(file.get(), rest.data(), rest.size_bytes(), &bytes);
+            if (status != MPG123_OK && status != MPG123_DONE)
+                throw FileError(path, mpg123_strerror(file.get()));
+            if (bytes == 0 && status == MPG123_OK) break;
+            filled += bytes / kSampleBytes;
+        }
+        return filled;
     }
-    if (status != MPG123_DONE) throw FileError(path, mpg123_strerror(decoder.get()));
+};
+
+Mp3Reader::Mp3Reader(const std::string& path) : decoder_(std::make_unique<Decoder>(path)) {}
+
+Mp3Reader::~Mp3Reader() = default;
+Mp3Reader::Mp3Reader(Mp3Reader&&) noexcept = default;
+Mp3Reader& Mp3Reader::operator=(Mp3Reader&&) noexcept = default;
+
+std::size_t Mp3Reader::read(std::span<std::int16_t> block) {
+    return decoder_->read(block);
+}
+
+Samples decodeMp3(const std::string& path) {
+    Mp3Reader reader(path);
+    Samples samples;
+    for (std::size_t got = kBlockSamples; got == kBlockSamples;) {
+        samples.resize(samples.size() + kBlockSamples);
+        got = reader.read(std::span(samples).last(kBlockSamples));
+        samples.resize(samples.size() - kBlockSamples + got);
+    }
     if (samples.empty()) throw FileError(path, "holds no sound");
-    return resampled(std::move(samples), static_cast<int>(rate), path);
+    return samples;
 }
 
 }  // namespace fennimore
