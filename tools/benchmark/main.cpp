@@ -1,12 +1,12 @@
 // Measures the game on its busiest screens and prints the figures beside their targets.
 #include <GLES2/gl2.h>
 
-#include <fstream>
-
+#include "Memory.h"
 #include "Reference.h"
 #include "Road.h"
 #include "SameScene.h"
 #include "Samples.h"
+#include "Soak.h"
 #include "core/SplashScreen.h"
 #include "core/screen/Toolkit.h"
 #include "driver/Driver.h"
@@ -39,6 +39,7 @@ namespace fennimore {
 namespace {
 
 constexpr int kFrames = 300;
+constexpr Vec2 kNextStageTab{608, 568};
 
 void finishFrame(Driver& game) {
     game.frame();
@@ -233,33 +234,25 @@ void measureLoading() {
     printFigure("building the play area, to its first frame", playArea, "ms", 100);
 }
 
-/// A line of /proc/self/status.
-double megabytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
-    }
-    throw std::runtime_error("the system does not tell the memory in use");
-}
-
-/// Runs first, so that the peak is that of one game.
+/// Runs first, so that the peak is that of one game: an hour in the busy lot with its boosters, then a switch
+/// to the second stage, all with the music playing through the mixer.
 void measureMemory() {
-    Driver game;
+    Driver game({}, FENNIMORE_ASSETS, Driver::Sound::Heard);
     enterBusyGame(game);
-    const auto playHours = [&game](int hours) {
-        for (int minute = 0; minute < 60 * hours; ++minute) {
-            if (minute % 5 == 0) startLotBoosters(game);
-            game.wait(minute % 5 == 0 ? 52 : 60);
-            finishFrame(game);
-            game.sound().takePlayed();  // the recordings are the driver's memory, not the game's
-            game.host().takeCalls();
-        }
-        return megabytes("VmRSS:");
-    };
-    const double afterOne = playHours(1);
-    const double afterFour = playHours(3);
-    printFigure("memory at its peak (no JVM)", megabytes("VmHWM:"), "MB", 400);
-    printFigure("its growth from the first to the fourth hour", afterFour - afterOne, "MB", 2);
+    for (int minute = 0; minute < 60; ++minute) {
+        if (minute % 5 == 0) startLotBoosters(game);
+        game.wait(minute % 5 == 0 ? 52 : 60);
+        finishFrame(game);
+        game.host().takeCalls();  // the recordings are the driver's memory, not the game's
+    }
+    store().save(keys::unlockedStages, 2);
+    game.tap(kNextStageTab);
+    game.wait(3);
+    finishLoading(game);
+    if (globals.WhichStageSelected != 2) throw std::runtime_error("memory: the second stage is not shown");
+    game.wait(10);
+    finishFrame(game);
+    printFigure("memory at its peak, music playing (no JVM)", megabytes("VmHWM:"), "MB", 400);
 }
 
 void printSameScene() {
@@ -272,11 +265,19 @@ void printSameScene() {
 }  // namespace
 }  // namespace fennimore
 
-/// With `same-scene` it measures only the engine against the bare loop, with `road` only the main road.
+/// With `same-scene` it measures only the engine against the bare loop, with `road` only the main road, with
+/// `soak` only the hours idle in the lot.
 int main(int argc, char** argv) try {
     using namespace fennimore;
     if (argc > 1 && std::string_view(argv[1]) == "same-scene") {
         printSameScene();
+        return 0;
+    }
+    if (argc > 1 && std::string_view(argv[1]) == "soak") {
+        setenv("SDL_AUDIODRIVER", "disk", 0);
+        setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
+        fmt::print("| {:52} | measured  | target |\n|---|---|---|\n", "figure");
+        measureSoak();
         return 0;
     }
     if (argc > 1 && std::string_view(argv[1]) == "road") {
@@ -284,8 +285,12 @@ int main(int argc, char** argv) try {
         measureRoad();
         return 0;
     }
+    // The music is played into nothing, at the pace of a sound card.
+    setenv("SDL_AUDIODRIVER", "disk", 0);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
     fmt::print("| {:52} | measured  | target |\n|---|---|---|\n", "figure");
     measureMemory();
+    measureSoak();
     measureLoading();
     measureRoad();
     measureOpenings();

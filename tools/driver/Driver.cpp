@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "core/host/HostCallbacks.h"
+#include "engine/audio/MixerAudio.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Store.h"
 #include "engine/render/Renderer.h"
@@ -19,17 +20,24 @@ constexpr int kMovesPerDrag = 6;
 
 }  // namespace
 
-Driver::Driver(const std::string& saveFile, const std::string& assetRoot)
+Driver::Driver(const std::string& saveFile, const std::string& assetRoot, Sound sound)
     : options_{.title = AppDelegate::kViewName,
                .assetRoot = assetRoot,
-               .saveFile = saveFile.empty() ? temporaryFolder_.emplace() / "save.db" : saveFile} {
+               .saveFile = saveFile.empty() ? temporaryFolder_.emplace() / "save.db" : saveFile},
+      sound_(sound) {
     start();
 }
 
 void Driver::start() {
-    auto audio = std::make_unique<RecordingAudio>();
+    std::unique_ptr<Audio> audio;
+    if (sound_ == Sound::Heard) {
+        audio = std::make_unique<MixerAudio>();
+    } else {
+        auto recorder = std::make_unique<RecordingAudio>();
+        audio_ = recorder.get();
+        audio = std::move(recorder);
+    }
     auto shell = std::make_unique<RecordingShell>();
-    audio_ = audio.get();
     shell_ = shell.get();
     engine_ = std::make_unique<Engine>(options_, std::move(audio), std::move(shell));
 

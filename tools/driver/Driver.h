@@ -22,8 +22,12 @@ namespace fennimore {
 /// One launch of the game. Destroying it is as good as a kill: no background step runs.
 class Driver {
 public:
+    /// Heard plays the sound through the real mixer, to whatever device SDL is given, instead of noting it.
+    enum class Sound { Recorded, Heard };
+
     /// Without a file the save is a fresh temporary one.
-    explicit Driver(const std::string& saveFile = {}, const std::string& assetRoot = FENNIMORE_ASSETS);
+    explicit Driver(const std::string& saveFile = {}, const std::string& assetRoot = FENNIMORE_ASSETS,
+                    Sound sound = Sound::Recorded);
 
     /// Runs the launch step; false when it refuses the configuration.
     bool launch();
@@ -56,6 +60,7 @@ public:
     const std::string& saveFile() const { return options_.saveFile; }
     Engine& engine() { return *engine_; }
     RecordingHost& host() { return host_; }
+    /// While the sound is recorded.
     RecordingAudio& sound() { return *audio_; }
     RecordingShell& desktop() { return *shell_; }
 
@@ -65,6 +70,7 @@ private:
 
     std::optional<TempFolder> temporaryFolder_;
     Engine::Options options_;
+    Sound sound_;
     std::function<void()> afterStep_ = [] {};
     std::optional<Window> window_;
     RecordingHost host_;

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <thread>
 #include <utility>
 
 #include "engine/desktop/DesktopShell.h"
@@ -15,18 +14,16 @@ namespace {
 /// How often a paused game looks for mail.
 constexpr int kPausedSleepMs = 100;
 
-FramePacer::Time now() {
-    return std::chrono::steady_clock::now();
-}
-
 }  // namespace
 
-DesktopLoop::DesktopLoop(Window& window, Engine& engine, DesktopShell& shell, Lifecycle lifecycle)
+DesktopLoop::DesktopLoop(Window& window, Engine& engine, DesktopShell& shell, Lifecycle lifecycle,
+                         LoopClock clock)
     : window_(window),
       engine_(engine),
       shell_(shell),
       lifecycle_(std::move(lifecycle)),
-      pacer_(now()),
+      clock_(std::move(clock)),
+      pacer_(clock_.now()),
       log_(std::getenv("FENNIMORE_DEBUG") != nullptr) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_EnableScreenSaver();
@@ -36,15 +33,15 @@ DesktopLoop::DesktopLoop(Window& window, Engine& engine, DesktopShell& shell, Li
 
 bool DesktopLoop::turn() {
     const int frames = wait();
-    log_.begin(now());
+    log_.begin(clock_.now());
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-    log_.ended(FrameLog::Part::Input, now());
+    log_.ended(FrameLog::Part::Input, clock_.now());
 
     const Node* message = shell_.overlay();
     stale_ |= !engine_.paused();
     for (int frame = 0; frame < frames && !engine_.quitRequested(); ++frame, ++steps_) engine_.frame();
     stale_ |= shell_.overlay() != message;
-    log_.ended(FrameLog::Part::Steps, now());
+    log_.ended(FrameLog::Part::Steps, clock_.now());
 
     if (stale_ && !minimised_) draw();
     return !closed_ && !engine_.quitRequested();
@@ -53,11 +50,11 @@ bool DesktopLoop::turn() {
 int DesktopLoop::wait() {
     if (engine_.paused()) {
         SDL_WaitEventTimeout(nullptr, kPausedSleepMs);
-        pacer_ = FramePacer(now());
+        pacer_ = FramePacer(clock_.now());
         log_.rest();
     }
-    std::this_thread::sleep_until(pacer_.nextStep());
-    return pacer_.takeSteps(now());
+    clock_.sleepUntil(pacer_.nextStep());
+    return pacer_.takeSteps(clock_.now());
 }
 
 void DesktopLoop::handle(const SDL_Event& event) {
@@ -126,10 +123,10 @@ void DesktopLoop::backKey() {
 void DesktopLoop::draw() {
     const auto [width, height] = window_.drawableSize();
     engine_.draw(width, height);
-    log_.ended(FrameLog::Part::Draw, now());
+    log_.ended(FrameLog::Part::Draw, clock_.now());
     window_.present();
-    log_.ended(FrameLog::Part::Present, now());
-    log_.shown(now(), std::exchange(steps_, 0));
+    log_.ended(FrameLog::Part::Present, clock_.now());
+    log_.shown(clock_.now(), std::exchange(steps_, 0));
     stale_ = false;
 }
 

@@ -2,7 +2,9 @@
 // going to the background.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/desktop/FrameLog.h"
@@ -16,6 +18,14 @@ namespace fennimore {
 class DesktopShell;
 class Window;
 
+/// Where a loop's time comes from: the steady clock, and sleeping on it. A soak runs it faster.
+struct LoopClock {
+    std::function<FramePacer::Time()> now = [] { return std::chrono::steady_clock::now(); };
+    std::function<void(FramePacer::Time)> sleepUntil = [](FramePacer::Time time) {
+        std::this_thread::sleep_until(time);
+    };
+};
+
 class DesktopLoop {
 public:
     struct Lifecycle {
@@ -23,7 +33,8 @@ public:
         std::function<void()> enterForeground;
     };
 
-    DesktopLoop(Window& window, Engine& engine, DesktopShell& shell, Lifecycle lifecycle);
+    DesktopLoop(Window& window, Engine& engine, DesktopShell& shell, Lifecycle lifecycle,
+                LoopClock clock = {});
 
     /// Waits until there is something to do, then takes the input, steps the game and draws it. False
     /// once the window has been closed or the game has asked to quit.
@@ -43,6 +54,7 @@ private:
     Engine& engine_;
     DesktopShell& shell_;
     Lifecycle lifecycle_;
+    LoopClock clock_;
     FramePacer pacer_;
     FrameLog log_;
     int steps_ = 0;  // since the last frame shown
