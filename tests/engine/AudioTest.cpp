@@ -267,7 +267,8 @@ TEST_F(AudioTest, StreamedMusicIsTheWholeFileSampleForSampleAcrossItsLoopAndASwi
         const size_t start = (played.end / kSpeakers - back) * kSpeakers;
         bool fades = true;
         for (size_t step = 0; step < kFade * kSpeakers && fades; ++step) {
-            const float gain = static_cast<float>(kFade - 1 - step / kSpeakers) / static_cast<float>(kFade);
+            const size_t frameOfFade = step / kSpeakers;
+            const float gain = static_cast<float>(kFade - 1 - frameOfFade) / static_cast<float>(kFade);
             fades = heard.at(start + step) == first[(start + step - played.start) % first.size()] * gain;
         }
         if (fades) fadeStart = start;

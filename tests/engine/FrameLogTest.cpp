@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/EngineWork.h"
@@ -67,8 +68,8 @@ TEST_F(FrameLogTest, SumsUpTheFramesNowAndThenAndForgetsARest) {
 }
 
 std::vector<std::string> namesOf(const std::vector<NamedWork::Done>& work) {
-    std::vector<std::string> names;
-    for (const auto& done : work) names.push_back(done.what);
+    std::vector<std::string> names(work.size());
+    std::ranges::transform(work, names.begin(), &NamedWork::Done::what);
     return names;
 }
 

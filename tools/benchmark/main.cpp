@@ -61,8 +61,9 @@ void launchToSplash(Driver& game) {
 }
 
 /// Twelve cars, no two alike so that the magnet leaves them there, ten of them on the track.
-void stageBusyGame() {
+void stageBusyGame(int stagesOpen = 1) {
     inventUpTo(30);
+    if (stagesOpen > 1) store().save(keys::unlockedStages, stagesOpen);
     openLanes(kLaneCount);
     stockBoosters(99);
     for (int block = 1; block <= kParkingBlockCount; ++block) {
@@ -71,11 +72,11 @@ void stageBusyGame() {
     }
 }
 
-void enterBusyGame(Driver& game) {
+void enterBusyGame(Driver& game, int stagesOpen = 1) {
     launchToSplash(game);
     game.wait(1);
     finishLoading(game);
-    stageBusyGame();
+    stageBusyGame(stagesOpen);
     scenes().replace(sceneFactories.playArea());
     game.wait(1.5);
     finishLoading(game);
@@ -238,14 +239,13 @@ void measureLoading() {
 /// to the second stage, all with the music playing through the mixer.
 void measureMemory() {
     Driver game({}, FENNIMORE_ASSETS, Driver::Sound::Heard);
-    enterBusyGame(game);
+    enterBusyGame(game, 2);
     for (int minute = 0; minute < 60; ++minute) {
         if (minute % 5 == 0) startLotBoosters(game);
         game.wait(minute % 5 == 0 ? 52 : 60);
         finishFrame(game);
         game.host().takeCalls();  // the recordings are the driver's memory, not the game's
     }
-    store().save(keys::unlockedStages, 2);
     game.tap(kNextStageTab);
     game.wait(3);
     finishLoading(game);
