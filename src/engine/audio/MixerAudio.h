@@ -27,7 +27,7 @@ public:
 
     /// Waits until every command given before has been carried out on the device, and the music begun.
     void finish();
-    /// After `finish`: the file of the music that plays, or "" for none.
+    /// Waits as `finish` does, then gives the file of the music that plays, or "" for none.
     std::string music();
 
     static Mp3Reader openMusic(const std::string& path) { return Mp3Reader(path); }
