@@ -252,7 +252,7 @@ void measureMemory() {
     if (globals.WhichStageSelected != 2) throw std::runtime_error("memory: the second stage is not shown");
     game.wait(10);
     finishFrame(game);
-    printFigure("memory at its peak, music playing (no JVM)", megabytes("VmHWM:"), "MB", 400);
+    printFigure("peak memory, music playing, stage 2 switch (no JVM)", megabytes("VmHWM:"), "MB", 400);
 }
 
 void printSameScene() {
