@@ -4,6 +4,7 @@
 #include "core/screen/Toolkit.h"
 #include "core/screen/effects/Flights.h"
 #include "core/screen/widgets/GiftBox.h"
+#include "core/state/VideoCar.h"
 
 namespace fennimore {
 namespace {
@@ -109,9 +110,9 @@ void DailyGiftPopup::onClosing() {
 }
 
 void DailyGiftPopup::update(float) {
-    // The car shop uses the same flag: whichever polls first takes a waiting reward, also one that came
-    // after the other had gone.
-    if (state_ != State::Given && claimReward(keys::dailyGiftReward)) give(2, 0);
+    // The car shop uses the same flag. While it has a car reserved, a waiting reward is the shop's: this
+    // popup's own button for a video is out of reach.
+    if (state_ != State::Given && !reservedVideoCar() && claimReward(keys::dailyGiftReward)) give(2, 0);
 }
 
 void DailyGiftPopup::give(int multiplier, float delaySeconds) {

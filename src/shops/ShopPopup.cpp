@@ -1,5 +1,6 @@
 #include "shops/ShopPopup.h"
 
+#include "core/host/demoClass.h"
 #include "core/screen/Toolkit.h"
 #include "shops/ExchangeOffer_Popup.h"
 #include "shops/Purchases.h"
@@ -165,12 +166,15 @@ void ShopPopup::orderPerk(Button& sender, Order order) {
 }
 
 void ShopPopup::grantVideoCar() {
-    // Without a car to bring, or anywhere to put it, the reward waits: for a later opening, or for the
-    // daily gift, which shares the flag.
+    // Without a car reserved, a waiting reward is the daily gift's, which shares the flag.
     auto* lot = ancestor<CarLot>();
     const std::optional<Reservation> car = reservedVideoCar();
-    if (lot && car && canDeliverCar(*lot, *car, stage()) && claimReward(keys::shopCarReward))
+    if (!lot || !car) return;
+    // Without anywhere to put the car, the reward waits for a later opening.
+    if (canDeliverCar(*lot, *car, stage()) && claimReward(keys::shopCarReward))
         deliverCar(*lot, *car, stage());
+    if (!demoClass::isItemUnlock(keys::shopCarReward) && !isAwaited(keys::shopCarReward))
+        endVideoCarReservation();
 }
 
 }  // namespace fennimore

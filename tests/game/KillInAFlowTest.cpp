@@ -153,6 +153,18 @@ std::string videoCarsAfterAVisit(Driver& game) {
     return fmt::format("{} of level 3", cars);
 }
 
+/// The first day's gift, claimed by hand, and then the video row's cars after a visit to the shop.
+std::string giftAndVideoCars(Driver& game) {
+    const Coins before = coinBalance(1);
+    game.tap(shown("Claim").centre());
+    game.wait(3.1);  // the payout, and the lock that lets it be watched
+    const std::string gift = fmt::format("Claim pays {}", coinBalance(1) - before);
+    game.tap(kPageClose);
+    game.wait(0.6);
+    const std::string cars = videoCarsAfterAVisit(game);
+    return fmt::format("{}; {}, {} bought", gift, cars, getTotalCarPurchasedInStage(1));
+}
+
 /// With six levels invented, 1 and 2 sell for coins, 3 for coins or a video, and 4 for diamonds.
 void openShop(Driver& game) {
     park({{6, 4}}, 6);
@@ -292,6 +304,26 @@ const Flow kFlows[] = {
      .look = videoCarsAfterAVisit,
      .shownBefore = "0 of level 3",
      .shownAfter = "1 of level 3"},
+    {.name = "ShopVideoCarAnsweredTheDayBefore",
+     // The daily gift shares the shop's flag, and opens first on the next day.
+     .setUp =
+         [](Driver& game) {
+             park({{6, 4}}, 6);
+             toPlayArea(game);
+             openShopOnItsVideoRow(game);
+             game.tap(shopRow(3));
+             game.wait(0.4);
+             game.tap(kPageClose);
+             game.wait(0.6);
+             game.background();
+         },
+     .input = [](Driver& game) { game.callback("getReward"); },
+     .wholeEffect = 1,
+     .mayBeUndone = false,
+     .look = giftAndVideoCars,
+     .shownBefore = "Claim pays 5000; 0 of level 3, 0 bought",
+     .shownAfter = "Claim pays 5000; 1 of level 3, 1 bought",
+     .nextLaunch = {.year = 2026, .month = 3, .day = 15, .hour = 11}},
     {.name = "DailyGift",
      // The next day's first launch, on its title.
      .setUp =

@@ -1,3 +1,4 @@
+#include "core/state/VideoCar.h"
 #include "rewards/DailyGiftPopup.h"
 #include "rewards/RewardsTest.h"
 
@@ -65,6 +66,17 @@ TEST_F(DailyGiftTest, AVideosRewardDoublesAnUnclaimedGiftOnce) {
     }
     wait(1);
     EXPECT_EQ(coinBalance(1), 10'000u);
+}
+
+TEST_F(DailyGiftTest, ARewardForTheShopsCarIsLeftToTheShop) {
+    reserveVideoCar({.stage = 1, .block = 3, .level = 2});
+    store().save(keys::shopCarReward, 1);
+    openGift();
+    wait(1);
+    tapOn("Claim");
+    wait(3.1);
+    EXPECT_EQ(coinBalance(1), 5000u);
+    EXPECT_EQ(store().get(keys::shopCarReward), 1);
 }
 
 TEST_F(DailyGiftTest, ClaimAfterCloseNeitherPaysNorLeavesTheGameWithoutInput) {

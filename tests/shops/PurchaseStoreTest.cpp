@@ -84,6 +84,18 @@ TEST_F(StorePages, AVideoGivesTenDiamondsAndThenThreeMinutesPass) {
     EXPECT_TRUE(shows("Popup_FreeDiamond"));
 }
 
+TEST_F(StorePages, AnOlderGamesAnsweredRequestPaysOnce) {
+    // Written by a game that kept no count of its requests: the flag tells that the host has answered.
+    store().save(keys::pendingReward, "Item4");
+    store().save(Key<bool>("Item4"), true);
+    game().callback("getReward");
+    tapAndWait(kDiamondCounter, 2.1);
+    game().callback("getReward");
+    wait(2.1);
+    EXPECT_EQ(getDiamond(), 10);
+    EXPECT_EQ(store().get(keys::dailyVideos(kStage)), 2) << "each video is counted all the same";
+}
+
 TEST_F(StorePages, NotNowAsksForNoVideo) {
     tapAndWait(kDiamondCounter);
     tapAndWait(kFree, 0.7);

@@ -73,11 +73,13 @@ TEST_F(Shop, AVideoBuysACar) {
     openWithVideoRow();
     tapAndWait(buttonOfRow(3));
     EXPECT_EQ(parked(3), 0);
+    EXPECT_TRUE(reservedVideoCar()) << "while its answer is awaited";
 
     finishVideo();
     EXPECT_EQ(parked(3), 1);
     EXPECT_EQ(getTotalCarPurchasedInStage(kStage), 1);
     EXPECT_FALSE(store().get(keys::shopCarReward));
+    EXPECT_FALSE(reservedVideoCar()) << "owed nothing more, the shop leaves the flag to the daily gift";
 }
 
 TEST_F(Shop, AVideoCarLeavesACarInItsReservedBlockAlone) {

@@ -33,6 +33,11 @@ std::optional<T> ask(const HostCall& call) {
     return std::get<T>(*answer);
 }
 
+/// The flag of the last request of a game that kept no count of its requests; empty when there is none.
+std::string flagOfAnOlderRequest() {
+    return store().contains(keys::unansweredVideos) ? std::string() : store().get(keys::pendingReward);
+}
+
 }  // namespace
 
 void demoClass::ShowFullScreenAd() {
@@ -88,14 +93,22 @@ bool demoClass::isItemUnlock(const Key<int>& rewardKey) {
 }
 
 int unansweredVideos() {
-    // A game that kept no count emptied the name once the request was answered.
-    if (!store().contains(keys::unansweredVideos)) return store().get(keys::pendingReward).empty() ? 0 : 1;
-    return std::max(store().get(keys::unansweredVideos), 0);
+    if (store().contains(keys::unansweredVideos)) return std::max(store().get(keys::unansweredVideos), 0);
+    // A game that kept no count emptied the name, or set the flag, once the request was answered.
+    const std::string older = flagOfAnOlderRequest();
+    return !older.empty() && !demoClass::isItemUnlock(Key<int>(older)) ? 1 : 0;
+}
+
+bool isAwaited(const Key<int>& rewardKey) {
+    return store().get(keys::pendingReward) == rewardKey.name() && unansweredVideos() > 0;
 }
 
 bool takeReward(const Key<int>& rewardKey) {
     const int waiting = store().get(rewardKey);
     if (waiting <= 0) return false;
+    const Store::Transaction together;
+    // Once the reward of an older game's request is taken, its flag no longer tells that it was answered.
+    if (flagOfAnOlderRequest() == rewardKey.name()) store().set(keys::unansweredVideos, 0);
     store().save(rewardKey, waiting - 1);
     return true;
 }

@@ -85,6 +85,8 @@ public:
 
 /// The requests under the flag that `showVideoAd` named last that no reward has answered yet.
 int unansweredVideos();
+/// Whether a request under the flag waits for its answer.
+bool isAwaited(const Key<int>& rewardKey);
 /// For a requester's per-frame step: true, once for each reward that waits under the flag, which it takes.
 bool takeReward(const Key<int>& rewardKey);
 

@@ -25,21 +25,6 @@ bool isCarLevel(int level) {
 
 }  // namespace
 
-void reserveVideoCar(const Reservation& car) {
-    const Store::Transaction together;
-    store().save(keys::videoCarStage, car.stage);
-    store().save(keys::videoCarBlock, car.block);
-    store().save(keys::videoCarLevel, car.level);
-}
-
-std::optional<Reservation> reservedVideoCar() {
-    const Reservation car{.stage = store().get(keys::videoCarStage),
-                          .block = store().get(keys::videoCarBlock),
-                          .level = store().get(keys::videoCarLevel)};
-    if (car.stage < 1 || car.stage > kStageCount || !isCarLevel(car.level)) return std::nullopt;
-    return car;
-}
-
 bool canDeliverCar(const CarLot& lot, const Reservation& car, int stage) {
     return (car.stage == stage && hasRoom(lot)) || !isCarLevel(store().get(keys::owedCarLevel(car.stage)));
 }

@@ -4,21 +4,11 @@
 // player has to leave the shop to make room for it.
 #pragma once
 
-#include <optional>
+#include "core/state/VideoCar.h"
 
 namespace fennimore {
 
 class CarLot;
-
-struct Reservation {
-    int stage;
-    int block;  ///< free when the video was asked for
-    int level;
-};
-
-/// Replaces the reservation of the last video asked for. It stays after its car has come.
-void reserveVideoCar(const Reservation& car);
-std::optional<Reservation> reservedVideoCar();
 
 /// Whether the car can be brought now, by the shop whose lot this is: into the lot, when it is the car's
 /// stage's and has room, or else to wait for room, as one car of each stage can.
