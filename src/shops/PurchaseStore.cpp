@@ -62,7 +62,8 @@ RowList& PurchaseStore::buildList(int rows, float contentHeight) {
 
 void PurchaseStore::update(float) {
     for (const PackOffer& offer : packOffers_) offer.button->setOpacity(canPay(offer) ? 255 : kDimmed);
-    if (freeButton_ && claimReward(keys::freeDiamondReward)) grantFreeDiamonds();
+    // One reward at a time, each with its message: the next once this one's flight is over.
+    if (freeButton_ && !isHeldOff() && claimReward(keys::freeDiamondReward)) grantFreeDiamonds();
 }
 
 bool PurchaseStore::onTouchesBegan(const Touch& touch) {

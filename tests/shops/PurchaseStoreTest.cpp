@@ -84,6 +84,28 @@ TEST_F(StorePages, AVideoGivesTenDiamondsAndThenThreeMinutesPass) {
     EXPECT_TRUE(shows("Popup_FreeDiamond"));
 }
 
+TEST_F(StorePages, WaitingRewardsArePaidOneAtATimeAndADamagedCountAsOneAtMost) {
+    const struct {
+        std::string_view saved;
+        int rewards;
+    } cases[]{{"2147483646", 1}, {"1e300", 1}, {"51", 1}, {"true", 1}, {"-1", 0}, {"soup", 0}, {"3", 3}};
+    for (const auto& [saved, rewards] : cases) {
+        SCOPED_TRACE(saved);
+        setDEfDiamond(10);
+        store().save(Key<std::string>("Item4"), std::string(saved));
+        game().desktop().takeMessages();
+        tapAndWait(kDiamondCounter, 1.6);
+        EXPECT_EQ(getDiamond(), rewards > 0 ? 20 : 10);
+        EXPECT_EQ(game().desktop().takeMessages().size(), rewards > 0 ? 1u : 0u) << "one at a time";
+
+        wait(2.0 * rewards + 1);
+        EXPECT_EQ(getDiamond(), 10 + 10 * rewards);
+        EXPECT_EQ(game().desktop().takeMessages().size(), static_cast<size_t>(std::max(rewards - 1, 0)));
+        closePage();
+        EXPECT_FALSE(shows("PurchaseStore")) << "it can be closed once it has paid";
+    }
+}
+
 TEST_F(StorePages, AnOlderGamesAnsweredRequestPaysOnce) {
     // Written by a game that kept no count of its requests: the flag tells that the host has answered.
     store().save(keys::pendingReward, "Item4");

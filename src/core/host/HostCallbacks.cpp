@@ -6,7 +6,6 @@
 
 #include "core/Globals.h"
 #include "core/host/demoClass.h"
-#include "core/state/Amounts.h"
 #include "core/state/Counters.h"
 #include "core/state/Keys.h"
 #include "engine/assets/Files.h"
@@ -46,7 +45,7 @@ void HostCallbacks::getReward() {
     if (const int unanswered = unansweredVideos(); unanswered > 0) {
         const std::string name = store().get(keys::pendingReward);
         const Key<int> flag(name);
-        store().save(flag, saturatingAdd(store().get(flag), 1));
+        store().save(flag, std::min(waitingRewards(flag) + 1, kMostWaitingRewards));
         store().save(keys::unansweredVideos, unanswered - 1);
     } else {
         logDebug("A reward for no video asked for");

@@ -4,7 +4,6 @@
 
 #include "core/Globals.h"
 #include "core/host/Host.h"
-#include "core/state/Amounts.h"
 #include "core/state/Keys.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Store.h"
@@ -31,6 +30,13 @@ std::optional<T> ask(const HostCall& call) {
     const auto answer = host().call(call);
     if (!answer || !std::holds_alternative<T>(*answer)) return std::nullopt;
     return std::get<T>(*answer);
+}
+
+/// A count that the game cannot have saved reads as an older game's bool: one, or none below zero.
+int readCount(const Key<int>& key) {
+    const int saved = store().get(key);
+    if (saved < 0) return 0;
+    return saved > kMostWaitingRewards ? 1 : saved;
 }
 
 /// The flag of the last request of a game that kept no count of its requests; empty when there is none.
@@ -82,18 +88,23 @@ void demoClass::showVideoAd(const Key<int>& rewardKey) {
         // flag gives the earlier ones up, since the host's next reward answers the last request.
         const Store::Transaction together;
         const bool sameFlag = store().get(keys::pendingReward) == rewardKey.name();
-        store().set(keys::unansweredVideos, sameFlag ? saturatingAdd(unansweredVideos(), 1) : 1);
+        store().set(keys::unansweredVideos,
+                    sameFlag ? std::min(unansweredVideos() + 1, kMostWaitingRewards) : 1);
         store().save(keys::pendingReward, rewardKey.name());
     }
     tell(Ads, "showVideoAd");
 }
 
 bool demoClass::isItemUnlock(const Key<int>& rewardKey) {
-    return store().get(rewardKey) > 0;
+    return waitingRewards(rewardKey) > 0;
+}
+
+int waitingRewards(const Key<int>& rewardKey) {
+    return readCount(rewardKey);
 }
 
 int unansweredVideos() {
-    if (store().contains(keys::unansweredVideos)) return std::max(store().get(keys::unansweredVideos), 0);
+    if (store().contains(keys::unansweredVideos)) return readCount(keys::unansweredVideos);
     // A game that kept no count emptied the name, or set the flag, once the request was answered.
     const std::string older = flagOfAnOlderRequest();
     return !older.empty() && !demoClass::isItemUnlock(Key<int>(older)) ? 1 : 0;
@@ -104,8 +115,8 @@ bool isAwaited(const Key<int>& rewardKey) {
 }
 
 bool takeReward(const Key<int>& rewardKey) {
-    const int waiting = store().get(rewardKey);
-    if (waiting <= 0) return false;
+    const int waiting = waitingRewards(rewardKey);
+    if (waiting == 0) return false;
     const Store::Transaction together;
     // Once the reward of an older game's request is taken, its flag no longer tells that it was answered.
     if (flagOfAnOlderRequest() == rewardKey.name()) store().set(keys::unansweredVideos, 0);

@@ -83,6 +83,15 @@ public:
     static void StopAnimation() {}
 };
 
+/// The most requests that wait for an answer, and the most rewards that wait under one flag. A screen asks
+/// for a video only while it is open, an answer that finds it open is granted at once, and the screen
+/// grants what waits for it as it opens, before it can ask again: so rewards wait only for the requests of
+/// one visit that were answered after it, which are a few at most. A larger count, or one below zero, was
+/// written by no series of requests but by a damaged save.
+inline constexpr int kMostWaitingRewards = 10;
+
+/// The rewards that wait under the flag. A damaged count reads as one at most, as an older game's true did.
+int waitingRewards(const Key<int>& rewardKey);
 /// The requests under the flag that `showVideoAd` named last that no reward has answered yet.
 int unansweredVideos();
 /// Whether a request under the flag waits for its answer.
