@@ -65,6 +65,10 @@ void Lane::release() {
     streak_->setVisible(false);
 }
 
+void Lane::savePlace() const {
+    setControlPointOfCarRunning(slot_, vehicle_.place(), course_.stage);
+}
+
 void Lane::changeCarLight(int level) {
     car_->changeCarLight(level);
 }

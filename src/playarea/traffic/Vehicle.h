@@ -30,6 +30,8 @@ public:
 
     void enter(int pathIndex);
     void leave();
+    /// Where on the path it goes next.
+    int place() const { return pathIndex(); }
     /// Shows it at its index, which then moves on for the next frame.
     void drive(int steps);
 
