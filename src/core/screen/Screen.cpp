@@ -31,8 +31,19 @@ void Screen::beginScreen(std::string_view screenView, Touches touches) {
     scheduleOnce("Start_Vocal", 1, [this] { Start_Vocal(); });
 }
 
+bool Screen::isClosing() const {
+    if (closing_ || isDeaf() || hasLeft()) return true;
+    const auto* outer = ancestor<Screen>();
+    return outer && outer->isClosing();
+}
+
 void Screen::closeAfter(float seconds) {
     beginClosing();
+    run(sequence(delay(seconds), removeSelf()));
+}
+
+void Screen::leaveAfter(float seconds) {
+    closing_ = true;
     run(sequence(delay(seconds), removeSelf()));
 }
 
