@@ -20,14 +20,14 @@ Screen::Screen() : stage_(globals.WhichStageSelected) {
     });
 }
 
-void Screen::beginScreen(std::string_view screenView, Touches touches) {
+void Screen::beginScreen(std::string_view screenView, Touches touches, Keys keys) {
     if (!screenView.empty()) GoogleAnalytics::sendScreen(std::string(screenView));
     demoClass::QvpPromotion_ShowHomeScreenPopup(false);
     demoClass::QvpPromotion_HideMoreButton();
 
     EnableTouch();
     setSwallowsTouches(touches == Touches::Swallow);
-    scheduleOnce("EnabledKeyBack", 1, [this] { EnabledKeyBack(); });
+    if (keys == Keys::AfterASecond) scheduleOnce("EnabledKeyBack", 1, [this] { EnabledKeyBack(); });
     scheduleOnce("Start_Vocal", 1, [this] { Start_Vocal(); });
 }
 

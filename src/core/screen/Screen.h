@@ -34,6 +34,7 @@ T* open(Node& parent, int zOrder = 0, int tag = kNoTag);
 class Screen : public Layer {
 public:
     enum class Touches { Swallow, Share };
+    enum class Keys { AfterASecond, None };
 
     Screen();
 
@@ -77,8 +78,9 @@ public:
 
 protected:
     /// The first thing that `init` does: reports the screen view (unless the name is empty), withdraws
-    /// the host's promotions, and listens for touches at once and for the back key after 1 s.
-    void beginScreen(std::string_view screenView, Touches touches);
+    /// the host's promotions, and listens for touches at once and, unless told not to, for the back key
+    /// after 1 s.
+    void beginScreen(std::string_view screenView, Touches touches, Keys keys = Keys::AfterASecond);
 
     /// Asks the host for a rewarded video whose reward this screen grants under the flag. A reward that
     /// comes after the screen has left waits in the save for the next screen that polls the flag.
