@@ -1,3 +1,4 @@
+#include "engine/effects/MotionStreak.h"
 #include "engine/ui/ProgressBar.h"
 #include "playarea/PlayAreaTest.h"
 #include "playarea/Scenery.h"
@@ -33,20 +34,29 @@ TEST_F(LanesTest, ACarPaysOnceALapInFiveParts) {
     EXPECT_THAT(game().sound().takePlayed(), Contains("coin add.mp3").Times(1));
 }
 
-TEST_F(LanesTest, ACarCrossesTheBridgeAndThenPassesUnderIt) {
+TEST_F(LanesTest, ACarCrossesTheBridgeAndThenPassesUnderItAndItsStreakChangesSidesOnlyThere) {
     saveRacing(1, {.speed = 10});
+    grant(Booster::Speed2X);
     toTrack();
+    tap(kSpeedButton);
+    game().frame();
     const Node* car = shown("Stage1_TopCar1.png").node;
+    const Node* streak = find<MotionStreak>(&area());
     const int bridge = shown("PlayArea1_RoadTrack_UpperSide.png").node->zOrder();
+    EXPECT_GT(car->zOrder(), bridge);
+    EXPECT_EQ(streak->zOrder(), 0);
+
     const auto driveTo = [&](int index) {
         // Within a frame's stride of the point: the saved speed is held to the configured one.
-        for (int frame = 0; frame < 600 && std::abs(globals.PointToMoveCar[1] - index) >= 10; ++frame)
+        for (int frame = 0; frame < 600 && std::abs(globals.PointToMoveCar[1] - index) >= 20; ++frame)
             game().frame();
     };
     driveTo(1380);
     EXPECT_LT(car->zOrder(), bridge);
+    EXPECT_EQ(streak->zOrder(), car->zOrder());
     driveTo(240);
     EXPECT_GT(car->zOrder(), bridge);
+    EXPECT_EQ(streak->zOrder(), car->zOrder());
 }
 
 TEST_F(LanesTest, AFullTrackOrABadSlotTakesNoCar) {
