@@ -22,14 +22,16 @@
 namespace fennimore {
 namespace {
 
-/// The host lists the names of its flags under the numbers from 1000 up to "SpineResetData".
+/// The host lists the names of its flags under the numbers from 1000 up to "SpineResetData", each name a
+/// value of its own. No listing can therefore run past as many numbers as the store holds values, and a
+/// damaged count stops there rather than hold up the launch for minutes.
 void resetSpineFlags() {
     constexpr int kFirstName = 1000;
-    constexpr int kLastBelievableName = 10'000;
-    for (int number = readWithin(keys::spineResetData, 0, kLastBelievableName); number >= kFirstName;
-         --number) {
+    const auto lastListed = static_cast<std::int64_t>(kFirstName - 1 + store().size());
+    for (std::int64_t number = kFirstName;
+         number <= std::min<std::int64_t>(store().get(keys::spineResetData), lastListed); ++number) {
         const std::string flag =
-            std::string(keys::kSpineFlagPrefix) + store().get(keys::spineFlagName(number));
+            std::string(keys::kSpineFlagPrefix) + store().get(keys::spineFlagName(static_cast<int>(number)));
         store().set(Key<bool>(flag), false);
     }
     store().set(keys::spineIndex, 1);

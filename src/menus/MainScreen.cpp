@@ -166,11 +166,11 @@ bool MainScreen::tapLinks(const Touch& touch) {
         TapSound();
         shell().openUrl(settings().urls.privacyPolicy);
     } else if (isTapped(moreApps_, touch)) {
-        if (!moreApps_->isBusy()) TapEffect(moreApps_);
+        if (!isReshaping(*moreApps_)) TapEffect(moreApps_);
         TapButtonSound();
         demoClass::showMoreAppWeb(settings().urls.promotionPage);
     } else if (isTapped(revoke_, touch)) {
-        if (!revoke_->isBusy()) TapEffect(revoke_);
+        if (!isReshaping(*revoke_)) TapEffect(revoke_);
         TapButtonSound();
         revoke_->run(after(0.2f, [] {
             demoClass::SetAppOpenAdsNeedToDisplay(2.5f);

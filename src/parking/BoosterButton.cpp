@@ -41,7 +41,6 @@ BoosterButton::BoosterButton(const Layout& layout, int stage)
 
     timeLeft_ = addLabel(*this, " ", {.at = centre(), .size = 100, .box = {width() - 30, 40}});
     timeLeft_->setBold();
-    timeLeft_->setOutline(kBlack, 2);
 }
 
 bool BoosterButton::isRunning() const {

@@ -20,6 +20,8 @@ public:
     virtual void removeCarToTrack(int slot, int level) = 0;
     /// The parking block of the car that runs on a slot; 0 while the slot is free.
     virtual int blockOnSlot(int slot) const = 0;
+    /// As it is left: the next screen of the stage puts each car back where it was.
+    virtual void saveCarPlaces() = 0;
 
     virtual bool isBubbleShown() const = 0;
     virtual void showBubbleNextButton() = 0;

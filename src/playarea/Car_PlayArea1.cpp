@@ -111,6 +111,10 @@ void Car_PlayArea1::removeCarToTrack(int slot, int /*level*/) {
     if (isSelected()) lanes_->remove(slot);
 }
 
+void Car_PlayArea1::saveCarPlaces() {
+    lanes_->savePlaces();
+}
+
 void Car_PlayArea1::changeCarLight(int slot, int level) {
     if (Lane* lane = lanes_->find(slot)) lane->changeCarLight(level);
 }
@@ -134,6 +138,7 @@ bool Car_PlayArea1::hasPopupOn(const Node& host) const {
 void Car_PlayArea1::onKeyReleased() {
     if (hasPopupOn(*this)) return;
     audio().stopAllEffects();
+    saveCarPlaces();
     beginClosing();
     scenes().replace(sceneFactories.title());
 }

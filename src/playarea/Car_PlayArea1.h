@@ -31,6 +31,7 @@ public:
     void addCarToTrack(int slot, int block, int level) override;
     void removeCarToTrack(int slot, int level) override;
     int blockOnSlot(int slot) const override { return lanes_ ? lanes_->blockOn(slot) : 0; }
+    void saveCarPlaces() override;
     void changeCarLight(int slot, int level);
     void carMoveInTrack() {}
 

@@ -11,7 +11,6 @@ LaneGauge::LaneGauge() : Sprite(framePicture("Common_CarArrow_Blank.png")) {
     }
     label_ = addLabel(*this, "", {.at = {width() / 2, -20}, .size = 25});
     label_->setBold();
-    label_->setOutline(kBlack, 2);
 }
 
 void LaneGauge::showCount(int runningCars, int openLanes) {

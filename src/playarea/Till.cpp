@@ -62,8 +62,6 @@ void Till::flyCoinOverLot(float seconds) {
 void Till::createLabelCarCoin(Coins amount, Vec2 position) {
     Label* label = addLabel(screen_.layer(), "+" + valueConverter(amount),
                             {.at = position, .size = 30, .zOrder = kAmountZ});
-    // It rises over kerbs and chequers, where plain white is lost.
-    label->setOutline(kBlack, 2);
     label->run(sequence(moveBy(0.4f, {0, 100}), removeSelf()));
 }
 

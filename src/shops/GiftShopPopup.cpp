@@ -114,7 +114,8 @@ bool GiftShopPopup::onTouchesBegan(const Touch& touch) {
     } else if (takes(priceButton_)) {
         acknowledge(priceButton_);
         payDiamonds();
-    } else if (close_->contains(touch)) {
+    } else if (close_->tag() != TappedLatchTag && close_->contains(touch)) {
+        close_->setTag(TappedLatchTag);
         acknowledge(close_);
         close();
     }
@@ -144,7 +145,7 @@ void GiftShopPopup::payDiamonds() {
 
 void GiftShopPopup::close() {
     if (auto* playArea = ancestor<PlayArea>()) playArea->lot().scheduleRobotCar();
-    closeAfter(0.5f);
+    leaveAfter(0.5f);
 }
 
 void GiftShopPopup::sellBox(float opensAfter) {

@@ -1,5 +1,7 @@
 #include "shops/PurchaseStore.h"
 
+#include <limits>
+
 #include "core/screen/Toolkit.h"
 #include "core/screen/effects/Flights.h"
 #include "core/screen/widgets/RowList.h"
@@ -13,6 +15,9 @@ namespace {
 constexpr Vec2 kListCorner{0, 122};
 constexpr float kButtonX = kWindow.width - 110;
 constexpr Color kPriceColor{111, 66, 18};
+
+/// The saved energy is an int, which stops there.
+constexpr int kMostEnergy = std::numeric_limits<int>::max();
 
 /// Outlasts a payment and the flight of what it bought.
 constexpr float kBusySeconds = 2;
@@ -61,7 +66,7 @@ RowList& PurchaseStore::buildList(int rows, float contentHeight) {
 }
 
 void PurchaseStore::update(float) {
-    for (const PackOffer& offer : packOffers_) offer.button->setOpacity(canPay(offer) ? 255 : kDimmed);
+    for (const PackOffer& offer : packOffers_) offer.button->setOpacity(canBuy(offer) ? 255 : kDimmed);
     // One reward at a time, each with its message: the next once this one's flight is over.
     if (freeButton_ && !isHeldOff() && claimReward(keys::freeDiamondReward)) grantFreeDiamonds();
 }
@@ -107,13 +112,14 @@ Button* PurchaseStore::buildPackButton(Node& list, Vec2 position, const EnergyPa
     return offer.button;
 }
 
-bool PurchaseStore::canPay(const PackOffer& offer) const {
+bool PurchaseStore::canBuy(const PackOffer& offer) const {
+    if (getGrocery() >= kMostEnergy) return false;
     return offer.forDiamonds ? spendableDiamonds() >= offer.pack->diamonds
                              : coinBalance(stage()) >= offer.pack->coins;
 }
 
 void PurchaseStore::EnergyActionPressed(const PackOffer& offer) {
-    if (!canPay(offer) || isHeldOff()) return;
+    if (!canBuy(offer) || isHeldOff()) return;
     PurchaseEffect(offer.button);
     holdOffFor(kBusySeconds);
     // Nothing is owed until the price has been taken.

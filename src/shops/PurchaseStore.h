@@ -36,7 +36,8 @@ private:
 
     void createEnergyShop();
     Button* buildPackButton(Node& list, Vec2 position, const EnergyPack& pack, bool forDiamonds);
-    bool canPay(const PackOffer& offer) const;
+    /// Paid for, and adding energy: at the most that the purse holds, a pack is not sold.
+    bool canBuy(const PackOffer& offer) const;
     void EnergyActionPressed(const PackOffer& offer);
 
     void createDiamondShop();

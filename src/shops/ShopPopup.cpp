@@ -85,7 +85,7 @@ bool ShopPopup::onTouchesBegan(const Touch& touch) {
 void ShopPopup::onTabTapped(const Tab& tab) {
     TapSound();
     // A squash begun in the middle of another would leave the tab out of shape.
-    if (!tab.button->isBusy()) TapEffect(tab.button);
+    if (!isReshaping(*tab.button)) TapEffect(tab.button);
     select(tab);
     if (tab.list == cars_) {
         cars_->jumpToShare(0);

@@ -137,6 +137,16 @@ TEST_F(Launch, ClearsTheFlagsThatTheHostListed) {
     EXPECT_EQ(store().get(keys::spineResetData), 1000);
 }
 
+TEST_F(Launch, ClearsTheLastFlagOfALongListing) {
+    constexpr int kLast = 12'000;
+    for (int number = 1000; number <= kLast; ++number)
+        store().set(keys::spineFlagName(number), std::to_string(number));
+    store().set(Key<bool>("SpineDataFlag_12000"), true);
+    store().save(keys::spineResetData, kLast);
+    game().launch();
+    EXPECT_EQ(store().text("SpineDataFlag_12000"), "false");
+}
+
 TEST_F(Launch, OnlyANewDayRenewsTheChallengesAndBringsTheGift) {
     game().launch();
     EXPECT_FALSE(globals.isRewardAvailable);

@@ -174,6 +174,11 @@ TEST_F(SavedState, AShownChallengeWaitsFromItsTargetUntilClaimed) {
     EXPECT_FALSE(isDailyChallangeCompleted());
     EXPECT_FALSE(CheckDailyChallange(15));
     EXPECT_FALSE(CheckDailyChallange(-1));
+
+    for (int i = 0; i < 3; ++i) DC_setTotalVideoWatched(1);
+    EXPECT_TRUE(isDailyChallangeCompleted());
+    SetChallangeStatus(0);
+    EXPECT_FALSE(isDailyChallangeCompleted()) << "slot 2 holds no type, so not the video challenge either";
 }
 
 TEST_F(SavedState, CountdownsRunForTheirLength) {

@@ -172,6 +172,37 @@ TEST_F(ScreenTest, TheDragHintRunsBesideItsPointsUntilHidden) {
     EXPECT_FALSE(shows("IndicationHand.png"));
 }
 
+TEST_F(ScreenTest, TheHintMarkersWaitWhereTheyAreMadeOrParked) {
+    HintAnimation* hint = HintAnimation::addTo(*popup, 0);
+    const auto places = [hint] {
+        std::vector<std::pair<std::string_view, Vec2>> found;
+        for (const auto& marker : hint->children())
+            found.emplace_back(marker->pictureName(), marker->position());
+        return found;
+    };
+    using testing::Pair;
+    constexpr std::string_view kHand = "IndicationHand.png";
+    constexpr std::string_view kRing = "Common_Indication_Round.png";
+    constexpr std::string_view kArrow = "Common_ArrowIndication.png";
+    EXPECT_THAT(places(), testing::UnorderedElementsAre(
+                              Pair(kHand, Vec2(1000000, 1000000)), Pair(kRing, Vec2(1000000, 1000000)),
+                              Pair(kHand, Vec2(0, 0)), Pair(kArrow, Vec2(10000, 10000))));
+
+    hint->BlinkHint({100, 100});
+    hint->RoundHint({200, 200}, 0);
+    hint->ShowTapHintHand({300, 300}, 0, 0);
+    hint->ShowArrowHint({400, 400}, 0, 0, 1);
+    wait(0.5);
+    hint->HideHint();
+    EXPECT_THAT(places(), testing::UnorderedElementsAre(
+                              Pair(kHand, Vec2(10000, 100000)), Pair(kRing, Vec2(10000, 100000)),
+                              Pair(kHand, Vec2(10000, 10000)), Pair(kArrow, Vec2(10000, 10000))));
+
+    hint->OneWayHintAnimation(0, {100, 400}, {300, 800}, 1);
+    wait(1.5);
+    EXPECT_EQ(hint->hand().position(), Vec2(10000, 10000));
+}
+
 TEST_F(ScreenTest, TheRoundFadeIsDarkHalfWayAndHidesNothingAtItsStart) {
     const auto whiteScene = [](Node& scene) { createSprite(scene, plainPicture(kWindow), kWindowCentre); };
     const auto brightPixels = [this] {

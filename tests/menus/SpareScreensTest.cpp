@@ -79,7 +79,10 @@ TEST_F(SpareScreensTest, TheIdleVoiceCallsAfterEveryQuietSpell) {
         wait(seconds);
         return game().sound().takePlayed().size();
     };
-    open<SettingPanel>(*floor);
+    const auto& parts = open<SettingPanel>(*floor)->children();
+    EXPECT_TRUE(std::ranges::any_of(parts, [](const auto& part) {
+        return dynamic_cast<const Sprite*>(part.get()) && part->position() == kWindowCentre;
+    })) << "the idle node, which carries the timer";
     EXPECT_EQ(linesAfter(27.8), 0);
     EXPECT_EQ(linesAfter(0.4), 1);
     EXPECT_EQ(linesAfter(25), 1);
@@ -118,8 +121,9 @@ TEST_F(SpareScreensTest, TheParticleLayerCelebratesAfterItsDelay) {
     EXPECT_EQ(layer->children().back()->position(), Vec2(50, 60));
 }
 
-TEST_F(SpareScreensTest, TheMoreAppsButtonWaitsForLeaveAndItsPicture) {
-    Sprite& button = open<MoreAppBTNCommon>(*floor)->button();
+TEST_F(SpareScreensTest, TheMoreAppsButtonWaitsForLeaveAndItsPictureAndHearsNoKey) {
+    auto* layer = open<MoreAppBTNCommon>(*floor);
+    Sprite& button = layer->button();
     button.setPosition({100, 100});
     for (const auto& [allowed, path] : {std::pair{false, "NMoreAppBTN.png"}, {true, "NotYetThere.png"}}) {
         globals.isMoreAppShowFromService = allowed;
@@ -128,9 +132,10 @@ TEST_F(SpareScreensTest, TheMoreAppsButtonWaitsForLeaveAndItsPicture) {
         EXPECT_FALSE(button.isVisible());
     }
     globals.MoreAppPath = "NMoreAppBTN.png";
-    wait(0.1);
+    wait(1);
     tapOn("NMoreAppBTN.png");
     EXPECT_THAT(game().host().takeCalls(), Contains("MoreAppBTNOnClickListenerF"));
+    EXPECT_FALSE(layer->areKeysEnabled());
 }
 
 TEST_F(SpareScreensTest, TheGalleryTurnsAndOpensTheGameItShows) {

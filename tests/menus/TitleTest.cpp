@@ -166,6 +166,7 @@ TEST_F(TitleTest, ThePickerClosesWithoutAChoice) {
     EXPECT_FALSE(shows("ExitPopup"));
 
     openPicker();
+    EXPECT_EQ(shown("Common_Popup_Close.png").node->tag(), 0);
     tapOn("Common_Popup_Close.png");
     tapOn("LS_Flag_2.png");
     wait(0.5);

@@ -1,3 +1,4 @@
+#include "engine/text/Label.h"
 #include "playarea/PlayAreaTest.h"
 
 namespace fennimore {
@@ -250,6 +251,30 @@ TEST_F(BoostersTest, AnIdleButtonGetsItsMarkUntilItIsUsed) {
     EXPECT_TRUE(marked("Common_Booster_SpeedDouble.png"));
     tap(kSpeedButton);
     EXPECT_FALSE(marked("Common_Booster_SpeedDouble.png"));
+}
+
+TEST_F(BoostersTest, TheTracksFiguresArePlainWhite) {
+    saveRacing(1, {.level = 10, .score = 7, .speed = 10});
+    setControlPointOfCarRunning(1, 500, 1);
+    grant(Booster::Speed2X);
+    toTrack();
+    tap(kSpeedButton);
+    wait(1.1);
+    const Node* countdown = shown("01:59").node;
+    for (int frame = 0; frame < 300 && !shows("+28"); ++frame) game().frame();
+
+    const struct {
+        const Node* label;
+        bool bold;
+    } figures[] = {{shown("1/1").node, true}, {countdown, true}, {shown("+28").node, false}};
+    for (const auto& [node, bold] : figures) {
+        const auto* label = dynamic_cast<const Label*>(node);
+        ASSERT_NE(label, nullptr);
+        SCOPED_TRACE(label->text());
+        EXPECT_EQ(label->textColor(), kWhite);
+        EXPECT_EQ(label->outlineWidth(), 0);
+        EXPECT_EQ(label->isBold(), bold);
+    }
 }
 
 }  // namespace

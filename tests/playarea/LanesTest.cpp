@@ -1,3 +1,4 @@
+#include "engine/effects/MotionStreak.h"
 #include "engine/ui/ProgressBar.h"
 #include "playarea/PlayAreaTest.h"
 #include "playarea/Scenery.h"
@@ -33,20 +34,29 @@ TEST_F(LanesTest, ACarPaysOnceALapInFiveParts) {
     EXPECT_THAT(game().sound().takePlayed(), Contains("coin add.mp3").Times(1));
 }
 
-TEST_F(LanesTest, ACarCrossesTheBridgeAndThenPassesUnderIt) {
+TEST_F(LanesTest, ACarCrossesTheBridgeAndThenPassesUnderItAndItsStreakChangesSidesOnlyThere) {
     saveRacing(1, {.speed = 10});
+    grant(Booster::Speed2X);
     toTrack();
+    tap(kSpeedButton);
+    game().frame();
     const Node* car = shown("Stage1_TopCar1.png").node;
+    const Node* streak = find<MotionStreak>(&area());
     const int bridge = shown("PlayArea1_RoadTrack_UpperSide.png").node->zOrder();
+    EXPECT_GT(car->zOrder(), bridge);
+    EXPECT_EQ(streak->zOrder(), 0);
+
     const auto driveTo = [&](int index) {
         // Within a frame's stride of the point: the saved speed is held to the configured one.
-        for (int frame = 0; frame < 600 && std::abs(globals.PointToMoveCar[1] - index) >= 10; ++frame)
+        for (int frame = 0; frame < 600 && std::abs(globals.PointToMoveCar[1] - index) >= 20; ++frame)
             game().frame();
     };
     driveTo(1380);
     EXPECT_LT(car->zOrder(), bridge);
+    EXPECT_EQ(streak->zOrder(), car->zOrder());
     driveTo(240);
     EXPECT_GT(car->zOrder(), bridge);
+    EXPECT_EQ(streak->zOrder(), car->zOrder());
 }
 
 TEST_F(LanesTest, AFullTrackOrABadSlotTakesNoCar) {
@@ -150,6 +160,44 @@ TEST_F(LanesTest, CarsThatComeBackOnTheTrackAreNoNewRentals) {
         bars.push_back(dynamic_cast<ProgressBar&>(*bar.node).percentage());
     EXPECT_THAT(bars, Contains((kCounted + 3) * 100 / 200));
     EXPECT_EQ(DC_getTotalCarOnRent(1), kCounted + 3);
+}
+
+// Two cars of one speed, sent out a second apart, stay apart: a stage switch there and back, or the back
+// key and Play, puts each back where it was, so that the first stride of the new screen starts there.
+TEST_F(LanesTest, LeavingThePlayAreaKeepsEachCarWhereItWas) {
+    constexpr int kSpeed = 9;
+    store().save(keys::unlockedStages, 2);
+    openLanes(2);
+    for (const int block : {1, 2}) setCarNumberAtParkingBlock(block, 10 + block, 1);
+    for (const int level : {11, 12}) setSpeedOfRunningCarInStage(level, kSpeed, 1);
+    toPlayArea();
+    for (int car = 0; car < 2; ++car) {
+        game().drag(parkedCar(), kMapButton);
+        wait(1);
+    }
+    const auto switchStagesThereAndBack = [this] {
+        tap(kRightTab);
+        wait(1.5);
+        tap(kLeftTab);
+    };
+    const auto backToTheTitleAndPlay = [this] {
+        game().back();
+        wait(5.5);
+        tapOn("Ms_Play.png");
+    };
+    const std::vector<std::function<void()>> leavings = {switchStagesThereAndBack, backToTheTitleAndPlay};
+    const Course course(1);
+    for (const auto& leaveAndComeBack : leavings) {
+        const std::array<int, 2> left = {globals.PointToMoveCar[1], globals.PointToMoveCar[2]};
+        ASSERT_NE(left[0], left[1]);
+        leaveAndComeBack();
+        // Nothing moves them until the stage's next screen has put them back.
+        for (int frame = 0; frame < 300 && globals.PointToMoveCar[1] == left[0]; ++frame) game().frame();
+        EXPECT_EQ(globals.PointToMoveCar[1], course.path.advance(left[0], kSpeed));
+        EXPECT_EQ(globals.PointToMoveCar[2], course.path.advance(left[1], kSpeed));
+        wait(2);
+        EXPECT_EQ(area().blockOnSlot(1) + area().blockOnSlot(2), 3) << "both are on the track";
+    }
 }
 
 TEST_F(LanesTest, ATrackBoughtRaisesWhatTheRunningCarsEarnAtOnce) {

@@ -79,14 +79,15 @@ TEST_F(DailyGiftTest, ARewardForTheShopsCarIsLeftToTheShop) {
     EXPECT_EQ(store().get(keys::shopCarReward), 1);
 }
 
-TEST_F(DailyGiftTest, ClaimAfterCloseNeitherPaysNorLeavesTheGameWithoutInput) {
+TEST_F(DailyGiftTest, AClaimWhileItLeavesPaysAndLeavesTheGameWithInput) {
     openGift();
     tap(kPageClose);
     tapOn("Claim");
     wait(0.6);
     EXPECT_FALSE(isAnythingOpen());
     EXPECT_FALSE(input().isLocked());
-    EXPECT_EQ(coinBalance(1), 0u);
+    EXPECT_EQ(coinBalance(1), 5000u);
+    EXPECT_FALSE(isDailyGiftDue());
 }
 
 }  // namespace

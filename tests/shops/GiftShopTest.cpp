@@ -102,13 +102,17 @@ TEST_F(GiftShop, OneBoxOpensAVisit) {
     EXPECT_TRUE(store().get(keys::giftShopReward));
 }
 
-TEST_F(GiftShop, ClosingLosesNoGiftAndSellsNone) {
+TEST_F(GiftShop, ClosingLosesNoGiftAndABoxBoughtWhileItLeavesStillPays) {
     setDEfDiamond(20);
     visit();
     tap(kClose);
     tapAndWait(kPrice, 1);
-    EXPECT_EQ(getDiamond(), 20);
+    EXPECT_FALSE(shows("GiftShopPopup"));
+    EXPECT_THAT(std::pair(coinBalance(kStage), getDiamond()),
+                testing::AnyOf(std::pair(Coins{50'000}, 15), std::pair(Coins{0}, 25)));
 
+    setDEfCoin(0, kStage);
+    setDEfDiamond(20);
     visit();
     tapAndWait(kVideo, 1.1);
     game().callback("getReward");

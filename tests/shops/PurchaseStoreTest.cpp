@@ -1,5 +1,7 @@
 #include "shops/PurchaseStore.h"
 
+#include <limits>
+
 #include "shops/ShopsTest.h"
 
 namespace fennimore {
@@ -34,6 +36,25 @@ TEST_F(StorePages, APackNeedsItsFullPrice) {
     tapAndWait(diamondButton(0), 2.1);
     EXPECT_EQ(getDiamond(), 0);
     EXPECT_EQ(getGrocery(), 5);
+}
+
+TEST_F(StorePages, EnergyAtTheMostThatItHoldsIsNotSold) {
+    constexpr int kMostEnergy = std::numeric_limits<int>::max();
+    setDEfCoin(50'000'000'000, kStage);
+    setDEfDiamond(20'000);
+    setDEfGrocery(kMostEnergy - 1);
+    tapAndWait(kEnergyCounter);
+    tapAndWait(coinButton(3), 2.1);
+    EXPECT_EQ(getGrocery(), kMostEnergy);
+    EXPECT_EQ(coinBalance(kStage), 30'000'000'000u);
+
+    for (const std::string_view price : {"50K", "20Bi", "10K"})
+        EXPECT_EQ(shown(price).node->parent()->opacity(), kDimmed) << price;
+    tapAndWait(coinButton(3), 2.1);
+    tapAndWait(diamondButton(0), 2.1);
+    EXPECT_EQ(coinBalance(kStage), 30'000'000'000u);
+    EXPECT_EQ(getDiamond(), 20'000);
+    EXPECT_EQ(getGrocery(), kMostEnergy);
 }
 
 TEST_F(StorePages, APurchaseUnderWayHoldsOffTheNextAndTheClose) {

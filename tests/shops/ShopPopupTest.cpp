@@ -59,14 +59,18 @@ TEST_F(Shop, AFullLotCostsNothing) {
     EXPECT_EQ(getTotalCarPurchasedInStage(kStage), 0);
 }
 
-TEST_F(Shop, NothingIsSoldAfterTheCloseTap) {
+TEST_F(Shop, ItSellsForTheHalfSecondThatItTakesToLeaveAndClosesOnce) {
     setDEfCoin(1'000'000, kStage);
     openShop();
     tap(kPageClose);
-    tapAndWait(buttonOfRow(2), 0.6);
+    tapAndWait(buttonOfRow(2), 0.2);
+    game().sound().takePlayed();
+    tap(kPageClose);
+    EXPECT_THAT(game().sound().takePlayed(), testing::IsEmpty()) << "a second tap on the close button";
 
+    wait(0.3);
     EXPECT_FALSE(shows("ShopPopup"));
-    EXPECT_EQ(parked(2), 0);
+    EXPECT_EQ(parked(2), 1);
 }
 
 TEST_F(Shop, AVideoBuysACar) {

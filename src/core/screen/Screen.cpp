@@ -20,19 +20,30 @@ Screen::Screen() : stage_(globals.WhichStageSelected) {
     });
 }
 
-void Screen::beginScreen(std::string_view screenView, Touches touches) {
+void Screen::beginScreen(std::string_view screenView, Touches touches, Keys keys) {
     if (!screenView.empty()) GoogleAnalytics::sendScreen(std::string(screenView));
     demoClass::QvpPromotion_ShowHomeScreenPopup(false);
     demoClass::QvpPromotion_HideMoreButton();
 
     EnableTouch();
     setSwallowsTouches(touches == Touches::Swallow);
-    scheduleOnce("EnabledKeyBack", 1, [this] { EnabledKeyBack(); });
+    if (keys == Keys::AfterASecond) scheduleOnce("EnabledKeyBack", 1, [this] { EnabledKeyBack(); });
     scheduleOnce("Start_Vocal", 1, [this] { Start_Vocal(); });
+}
+
+bool Screen::isClosing() const {
+    if (closing_ || isDeaf() || hasLeft()) return true;
+    const auto* outer = ancestor<Screen>();
+    return outer && outer->isClosing();
 }
 
 void Screen::closeAfter(float seconds) {
     beginClosing();
+    run(sequence(delay(seconds), removeSelf()));
+}
+
+void Screen::leaveAfter(float seconds) {
+    closing_ = true;
     run(sequence(delay(seconds), removeSelf()));
 }
 

@@ -16,6 +16,8 @@ namespace fennimore {
 inline constexpr Vec2 kHiddenPosition{100000, 100000};
 /// The opacity of a button that does not act.
 inline constexpr int kDimmed = 150;
+/// A button takes it at its first tap, and then no second one.
+inline constexpr int TappedLatchTag = 10;
 
 // Screens find out what is open by these tags.
 inline constexpr int kHudTag = 1010;
@@ -32,6 +34,7 @@ T* open(Node& parent, int zOrder = 0, int tag = kNoTag);
 class Screen : public Layer {
 public:
     enum class Touches { Swallow, Share };
+    enum class Keys { AfterASecond, None };
 
     Screen();
 
@@ -43,11 +46,16 @@ public:
     int stage() const { return stage_; }
 
     /// From now on it takes no tap and no reward. It still shields what lies behind it.
-    void beginClosing() { deafen(); }
+    void beginClosing() {
+        closing_ = true;
+        deafen();
+    }
     /// Also true of a popup on a closing popup.
-    bool isClosing() const { return isDeaf() || hasLeft(); }
+    bool isClosing() const;
     /// Begins closing, and leaves after the delay.
     void closeAfter(float seconds);
+    /// Leaves after the delay. Until then it takes no reward, as it closes, but its buttons still act.
+    void leaveAfter(float seconds);
 
     bool onTouchesBegan(const Touch&) override { return true; }
 
@@ -70,8 +78,9 @@ public:
 
 protected:
     /// The first thing that `init` does: reports the screen view (unless the name is empty), withdraws
-    /// the host's promotions, and listens for touches at once and for the back key after 1 s.
-    void beginScreen(std::string_view screenView, Touches touches);
+    /// the host's promotions, and listens for touches at once and, unless told not to, for the back key
+    /// after 1 s.
+    void beginScreen(std::string_view screenView, Touches touches, Keys keys = Keys::AfterASecond);
 
     /// Asks the host for a rewarded video whose reward this screen grants under the flag. A reward that
     /// comes after the screen has left waits in the save for the next screen that polls the flag.
@@ -97,6 +106,7 @@ private:
     friend T* open(Node&, int, int);
 
     int stage_;
+    bool closing_ = false;
     std::optional<InputLock> inputLock_;
     std::vector<bool*> heldFlags_;
 };

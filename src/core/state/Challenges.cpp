@@ -101,8 +101,10 @@ bool CheckDailyChallange(int type, int stage) {
 }
 
 bool isDailyChallangeCompleted(int stage) {
+    // A slot that holds no known type is never complete.
     for (int slot = 0; slot < kChallengeSlotCount; ++slot) {
-        if (CheckDailyChallange(challengeTypeInSlot(slot), stage) && !GetChallangeStatus(slot)) return true;
+        if (CheckDailyChallange(store().get(keys::challengeType(slot)), stage) && !GetChallangeStatus(slot))
+            return true;
     }
     return false;
 }

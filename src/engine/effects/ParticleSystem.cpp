@@ -11,8 +11,8 @@ constexpr float kMostParticles = 1000;
 
 }  // namespace
 
-ParticleSystem::ParticleSystem(std::string_view file)
-    : file_(file), recipe_(ParticleRecipes::current().recipe(file)), noise_(rng().next()) {
+ParticleSystem::ParticleSystem(std::string_view file, int fewer)
+    : file_(file), recipe_(ParticleRecipes::current().recipe(file)), fewer_(fewer), noise_(rng().next()) {
     if (!recipe_.picture.empty()) {
         picture_ = spriteFrames().has(recipe_.picture) ? framePicture(recipe_.picture)
                                                        : filePicture(recipe_.picture);
@@ -23,7 +23,7 @@ ParticleSystem::ParticleSystem(std::string_view file)
 void ParticleSystem::restart() {
     particles_.clear();
     elapsed_ = 0;
-    owed_ = static_cast<float>(recipe_.burst);
+    owed_ = static_cast<float>(std::max(0, recipe_.burst - fewer_));
     emitting_ = true;
     scheduleUpdate();
 }

@@ -9,7 +9,8 @@ namespace fennimore {
 
 class ParticleSystem : public Node {
 public:
-    explicit ParticleSystem(std::string_view file);
+    /// Each start bursts with `fewer` particles less than the file's burst.
+    explicit ParticleSystem(std::string_view file, int fewer = 0);
 
     /// From the beginning, without the particles that were out.
     void restart();
@@ -19,6 +20,8 @@ public:
     void removeWhenFinished() { removeWhenFinished_ = true; }
 
     std::string_view pictureName() const override { return file_; }
+    /// Those that are out now.
+    size_t particleCount() const { return particles_.size(); }
 
 private:
     struct Particle {
@@ -43,6 +46,7 @@ private:
     std::string file_;
     const ParticleRecipe& recipe_;
     Picture picture_;
+    int fewer_;
     std::vector<Particle> particles_;
     std::uint32_t noise_;
     float elapsed_ = 0;

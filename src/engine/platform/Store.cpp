@@ -167,6 +167,10 @@ const StoredValue* Store::find(const KeyName& key) const {
     return found != state_->values.end() ? &found->second : nullptr;
 }
 
+size_t Store::size() const {
+    return state_->values.size();
+}
+
 void Store::put(const KeyName& key, StoredValue value) {
     key.spell(state_->lookupName);
     state_->values.insert_or_assign(state_->lookupName, std::move(value));

@@ -67,6 +67,8 @@ public:
     }
 
     bool contains(const KeyName& key) const { return find(key) != nullptr; }
+    /// How many values it holds.
+    size_t size() const;
     /// Any value as text: "true" or "false", every digit of a number, empty when absent.
     std::string text(std::string_view name) const { return get(Key<std::string>(name)); }
 

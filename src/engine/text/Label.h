@@ -37,9 +37,13 @@ public:
     /// A box, shrink to fit, and an alignment: what most labels want.
     void fit(Size box, HAlign horizontal = HAlign::Centre, VAlign vertical = VAlign::Centre);
 
+    Color textColor() const { return textColor_; }
     void setTextColor(Color color) { textColor_ = color; }
+    /// 0 without an outline.
+    float outlineWidth() const { return outlineWidth_; }
     void setOutline(Color color, float width);
     void setShadow(Color color, Vec2 offset) { shadow_ = {color, offset}; }
+    bool isBold() const { return bold_; }
     void setBold();
     void setUnderlined();
 

@@ -8,7 +8,7 @@
 namespace fennimore {
 
 bool MoreAppBTNCommon::init() {
-    beginScreen({}, Touches::Share);
+    beginScreen({}, Touches::Share, Keys::None);
     button_ = createSprite(*this, Picture{}, kHiddenPosition, 20);
     button_->setVisible(false);
     logDebug("More download c++ called");

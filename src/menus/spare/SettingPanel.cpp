@@ -18,7 +18,7 @@ constexpr std::array kIdleLines{
 bool SettingPanel::init() {
     beginScreen("Ostrovanta : SettingPanel", Touches::Share);
     particles_ = addChild(ParticleSetup::create(), 100);
-    idleTimer_ = add<Node>();
+    idleTimer_ = createSprite(*this, Picture{}, kWindowCentre);
     button_ = createSprite(*this, Picture{}, kHiddenPosition, 100);
     return true;
 }

@@ -42,6 +42,7 @@ bool LanguageSelection::init() {
     title->fit({300, 70}, HAlign::Centre, VAlign::Top);
     title->setShadow(kBlack, {2, -2});
     close_ = createSprite(*this, "Common_Popup_Close.png", {578, 1081}, 100);
+    close_->setTag(0);
 
     board_ = addChild(std::make_unique<Layer>(), 4);
     board_->setScale(0);

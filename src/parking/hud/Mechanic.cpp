@@ -9,7 +9,6 @@ namespace {
 constexpr std::array<std::string_view, 3> kRoutine{"Happy", "Idle", "Idle_EB"};
 constexpr int kRoutineTrack = 1;
 constexpr int kReadyTag = 1;
-constexpr int TappedLatchTag = 10;
 
 }  // namespace
 

@@ -67,6 +67,7 @@ void CommonPlayArea_ScorePanel::leaveForStage(int target) {
         screen->stopAllActions();
         screen->unscheduleAll();
     }
+    playArea_->saveCarPlaces();
     TouchMethod(1);
     stageButtons_->button(target).run(after(0.2f, [target] {
         globals.WhichStageSelected = target;

@@ -65,16 +65,22 @@ void Lane::release() {
     streak_->setVisible(false);
 }
 
+void Lane::savePlace() const {
+    setControlPointOfCarRunning(slot_, vehicle_.place(), course_.stage);
+}
+
 void Lane::changeCarLight(int level) {
     car_->changeCarLight(level);
 }
 
 void Lane::step(Till& till, bool doubleSpeed) {
-    vehicle_.drive(doubleSpeed ? 2 * speed_ : speed_);
+    // The streak changes sides of the bridge with its car, but only at the switch points: a new car's
+    // streak lies where the last one left it, or at z-order 0.
+    if (const std::optional<int> side = vehicle_.drive(doubleSpeed ? 2 * speed_ : speed_))
+        streak_->setZOrder(*side);
     car_->exhaust().setVisible(!doubleSpeed);
     streak_->setVisible(doubleSpeed);
     streak_->setPosition(car_->position());
-    streak_->setZOrder(car_->zOrder());
     if (vehicle_.isArmed() && isAtCoinGate(car_->position(), course_.circuit.coinGate)) pay(till);
 }
 

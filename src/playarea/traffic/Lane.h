@@ -21,6 +21,8 @@ public:
 
     void take(int block, int level);
     void release();
+    /// For the next screen of the stage to put its car back there.
+    void savePlace() const;
     void changeCarLight(int level);
 
     /// One frame of an occupied lane.

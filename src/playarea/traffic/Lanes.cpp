@@ -58,6 +58,12 @@ void Lanes::step(Till& till) {
     if (earnings() != shownEarnings_) saveEarnings();
 }
 
+void Lanes::savePlaces() const {
+    for (const Lane& lane : lanes_) {
+        if (!lane.isFree()) lane.savePlace();
+    }
+}
+
 Coins Lanes::carsEarnings() const {
     Coins total = 0;
     for (const Lane& lane : lanes_) total = saturatingAdd(total, lane.scorePerSecond());

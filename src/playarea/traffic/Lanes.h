@@ -19,6 +19,8 @@ public:
     void putBack(int slot, int block, int level);
     void remove(int slot);
     void step(Till& till);
+    /// Where each car is, with the keys of the background step, as the screen is left.
+    void savePlaces() const;
 
     /// On the HUD and in `TotalEarningPerSecond`.
     void showEarnings();

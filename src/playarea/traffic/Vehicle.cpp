@@ -30,18 +30,21 @@ void Vehicle::leave() {
     sprite_.setPosition(kHiddenPosition);
 }
 
-void Vehicle::drive(int steps) {
+std::optional<int> Vehicle::drive(int steps) {
     const Circuit& circuit = course_.circuit;
     const Vec2 position = course_.path.at(pathIndex());
     pathIndex() = course_.path.advance(pathIndex(), steps);
 
     sprite_.setPosition(position);
     sprite_.setRotation(steering_.headingAt(circuit, position));
+    std::optional<int> side;
     if (distance(position, circuit.overBridgeFrom) < depths_.reach) {
-        sprite_.setZOrder(depths_.over);
+        side = depths_.over;
     } else if (distance(position, circuit.underBridgeFrom) < depths_.reach) {
-        sprite_.setZOrder(depths_.under);
+        side = depths_.under;
     }
+    if (side) sprite_.setZOrder(*side);
+    return side;
 }
 
 bool Vehicle::isArmed() const {

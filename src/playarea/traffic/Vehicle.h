@@ -2,6 +2,8 @@
 // that its track slot holds, and rests for a moment after it has paid.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Node.h"
 #include "playarea/traffic/Steering.h"
 #include "playarea/traffic/TrackPath.h"
@@ -30,8 +32,11 @@ public:
 
     void enter(int pathIndex);
     void leave();
-    /// Shows it at its index, which then moves on for the next frame.
-    void drive(int steps);
+    /// Where on the path it goes next.
+    int place() const { return pathIndex(); }
+    /// Shows it at its index, which then moves on for the next frame. Near a switch point it takes the
+    /// z-order of that side of the bridge, which is then returned.
+    std::optional<int> drive(int steps);
 
     bool isArmed() const;
     void disarmFor(float seconds);

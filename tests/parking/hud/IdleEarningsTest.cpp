@@ -1,6 +1,7 @@
 #include "parking/hud/IdleEarnings.h"
 
 #include "parking/hud/HudTest.h"
+#include "parking/popups/PopupCarRobotNonStop.h"
 
 namespace fennimore {
 namespace {
@@ -116,6 +117,51 @@ TEST_F(IdleEarningsTest, AVideoDoublesTheAmountUnlessItIsAlreadyCredited) {
     wait(2.5);
     EXPECT_EQ(coinBalance(1), 500u + 1200);
     EXPECT_TRUE(shows("Your Revenue Has Increased To 1200"));
+}
+
+Node* withPicture(Node& from, std::string_view picture) {
+    if (from.pictureName() == picture) return &from;
+    for (const auto& child : from.children()) {
+        if (Node* found = withPicture(*child, picture)) return found;
+    }
+    return nullptr;
+}
+
+// The video button pops in at 2.7 s and pulses from 4.7 s. Brought within reach, it squashes at any tap
+// but one during its squash, and whenever it is tapped it keeps its shape: a pulse that begins in the
+// middle of a squash waits for its end.
+TEST_F(IdleEarningsTest, TheVideoButtonSquashesWhenTappedAndKeepsItsShape) {
+    for (const double tapAt : {3.5, 4.6, 6.2}) {
+        SCOPED_TRACE(tapAt);
+        game().background();
+        wallClock().advance(60);
+        game().foreground();
+        while (!find<PopupCarRobotNonStop>()) game().frame();
+        Node& button = *withPicture(*find<PopupCarRobotNonStop>(), "CarRobot_Button.png");
+        button.setPosition({320, 600});
+        wait(tapAt);
+        const Vec2 onButton = shown("CarRobot_Button.png").centre();
+        tap(onButton);
+        EXPECT_GT(button.scaleX(), button.scaleY() + 0.01f) << "it squashes";
+        wait(0.1);
+        tap(onButton);
+        wait(8 - tapAt);
+        float least = 2;
+        float most = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            game().frame();
+            ASSERT_EQ(button.scaleX(), button.scaleY()) << "out of shape";
+            least = std::min(least, button.scaleX());
+            most = std::max(most, button.scaleX());
+        }
+        EXPECT_NEAR(least, 1, 0.01);
+        EXPECT_NEAR(most, 1.1, 0.01);
+
+        tap(kOk);
+        wait(3);
+        tapOn("Yeah!");
+        wait(0.5);
+    }
 }
 
 TEST_F(IdleEarningsTest, ReplacingTheLevelUpPopupReleasesItsFlag) {

@@ -1,3 +1,4 @@
+#include "engine/text/Label.h"
 #include "parking/lot/LotTest.h"
 
 namespace fennimore {
@@ -42,6 +43,26 @@ TEST_F(DropBoxTest, ItsCarHoldsItsBlockAndAFullLotMakesItWait) {
     wait(0.4);
     EXPECT_EQ(getTotalBoxPowerBoosterUsed(1), 2);
     EXPECT_EQ(lot().carCount(), 12);
+}
+
+TEST_F(DropBoxTest, AfterFullItsCountStaysBlackUntilItsFirstStep) {
+    Cars cars;
+    for (int block = 1; block <= kParkingBlockCount; ++block) cars[block] = block + 1;
+    prepare(cars, kParkingBlockCount + 1);
+    setSpeedOfBoxProgress(2, 1);
+    toPlayArea();
+    wait(2.1);
+    const auto* count = dynamic_cast<const Label*>(shown("Full").node);
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->textColor(), kBlack);
+
+    drag(at(2), kBin);
+    wait(0.1);
+    EXPECT_EQ(count->text(), "2");
+    EXPECT_EQ(count->textColor(), kBlack);
+    wait(1);
+    EXPECT_EQ(count->text(), "1");
+    EXPECT_EQ(count->textColor(), kWhite);
 }
 
 TEST_F(DropBoxTest, AKillInMidAirLosesNoCar) {

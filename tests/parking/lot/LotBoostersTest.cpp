@@ -136,7 +136,19 @@ void PrintTo(const OilMoment& moment, std::ostream* out) {
     *out << moment.seconds << " s, ending " << static_cast<int>(moment.ending);
 }
 
-class OilEnding : public LotBoostersTest, public testing::WithParamInterface<OilMoment> {};
+class OilEnding : public LotBoostersTest, public testing::WithParamInterface<OilMoment> {
+protected:
+    /// Waits frame by frame, and counts the frames in which the balance rose.
+    int payoutsIn(double seconds) {
+        int payouts = 0;
+        for (auto frames = std::llround(seconds * 60); frames > 0; --frames) {
+            const Coins before = coinBalance(1);
+            game().frame();
+            payouts += coinBalance(1) > before;
+        }
+        return payouts;
+    }
+};
 
 // 30 payouts of a fifth of 2,270 coins a second.
 TEST_P(OilEnding, PaysTheWholeRunOnce) {
@@ -146,20 +158,24 @@ TEST_P(OilEnding, PaysTheWholeRunOnce) {
     setStageCarRunningScorePerSecond(4, 2270, 1);
     const Coins before = coinBalance(1);
     drag(kOilButton, at(4));
-    wait(seconds);
+    int payouts = (coinBalance(1) > before) + payoutsIn(seconds);  // the drop's frame pays the first
 
     if (ending == Ending::BackgroundThenKill || ending == Ending::BackgroundThenForeground) {
+        const Coins paid = coinBalance(1);
         game().background();
-        EXPECT_EQ(coinBalance(1), before + kRun) << "all that is owed is paid on the way to the background";
+        wait(3);
+        EXPECT_EQ(coinBalance(1), paid) << "the background pays nothing of the run";
     }
     if (ending == Ending::BackThenKill || ending == Ending::Back) game().back();
     if (ending == Ending::BackgroundThenForeground) {
         game().foreground();
+        payouts += payoutsIn(20);
+        EXPECT_EQ(payouts, 30) << "the run goes on after the return";
     } else {
         if (ending != Ending::Back) restart();
         toPlayArea();
+        wait(20);
     }
-    wait(20);
     EXPECT_EQ(coinBalance(1), before + kRun);
     EXPECT_THAT(texts(), testing::Contains(valueConverter(before + kRun)));
     EXPECT_EQ(store().get(keys::owedCoins(1)), 0);

@@ -1,5 +1,7 @@
 #include "parking/popups/UnlockPopup.h"
 
+#include "engine/effects/ParticleSystem.h"
+
 #include "parking/hud/HudTest.h"
 #include "parking/popups/Invention.h"
 
@@ -78,6 +80,24 @@ TEST_F(UnlockPopupTest, TheLastCarShowsItsWholeEarningsAndNoSuccessor) {
     wait(2);
     EXPECT_TRUE(shows("+ 123456789012"));
     EXPECT_FALSE(shows("Next"));
+}
+
+TEST_F(UnlockPopupTest, ItsConfettiBurstsTenShortOfTheirFilesFromBothCorners) {
+    toPlayArea();
+    unlock(2);
+    game().frame();
+    std::map<std::string, std::vector<size_t>> bursts;
+    for (const auto& child : find<UnlockPopup>()->children()) {
+        if (const auto* confetti = dynamic_cast<const ParticleSystem*>(child.get()))
+            bursts[std::string(confetti->pictureName())].push_back(confetti->particleCount());
+    }
+    ASSERT_EQ(bursts.size(), 6u);
+    for (int kind = 1; kind <= 6; ++kind) {
+        const std::string file = fmt::format("ComParticleLeft{}.plist", kind);
+        const size_t expected =
+            kind == 2 || kind == 4 ? 0 : ParticleRecipes::current().recipe(file).burst - 10;
+        EXPECT_THAT(bursts[file], testing::ElementsAre(expected, expected)) << file;
+    }
 }
 
 }  // namespace

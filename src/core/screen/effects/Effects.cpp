@@ -8,10 +8,13 @@ namespace {
 
 constexpr int kMoveActionTag = 5555;
 constexpr int kPulseActionTag = 5556;
+constexpr int kSquashActionTag = 5557;
+constexpr int kPopInActionTag = 5558;
+constexpr float kSquashStepSeconds = 0.1f;
 
 /// Wider and flatter by `amount` than the node is now.
 Action squash(const Node& node, float amount) {
-    return scaleTo(0.1f, node.scaleX() + amount, node.scaleY() - amount);
+    return scaleTo(kSquashStepSeconds, node.scaleX() + amount, node.scaleY() - amount);
 }
 
 Action pulse(const Node& node, float halfSeconds) {
@@ -22,13 +25,18 @@ Action pulse(const Node& node, float halfSeconds) {
 void popIn(Node& node, float delaySeconds, float stepSeconds, std::function<void()> sound) {
     node.setScale(0);
     node.run(sequence(delay(delaySeconds), scaleTo(0, 2), call(std::move(sound)), scaleTo(stepSeconds, 0.9f),
-                      scaleTo(stepSeconds, 1.1f), scaleTo(stepSeconds, 1)));
+                      scaleTo(stepSeconds, 1.1f), scaleTo(stepSeconds, 1)),
+             kPopInActionTag);
 }
 
 }  // namespace
 
 void TapEffect(Node* node) {
-    node->run(sequence(squash(*node, 0.1f), squash(*node, -0.1f), squash(*node, 0)));
+    node->run(sequence(squash(*node, 0.1f), squash(*node, -0.1f), squash(*node, 0)), kSquashActionTag);
+}
+
+bool isReshaping(const Node& node) {
+    return node.isRunning(kSquashActionTag) || node.isRunning(kPopInActionTag);
 }
 
 void PurchaseEffect(Node* node) {
@@ -53,6 +61,11 @@ void TapEffectWrong(Node* node) {
 }
 
 void ScaleInOutEffect(Node* node) {
+    // A pulse would take a squashed scale for the one it returns to, for good.
+    if (node->isRunning(kSquashActionTag)) {
+        node->run(after(3 * kSquashStepSeconds, [node] { ScaleInOutEffect(node); }), kPulseActionTag);
+        return;
+    }
     node->run(forever(pulse(*node, 0.5f)), kPulseActionTag);
 }
 

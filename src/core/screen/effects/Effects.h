@@ -14,8 +14,12 @@ void ItemEffect1(Node* node);
 void ItemEffect2(Node* node);
 void ItemVibrateEffect(Node* node);
 void TapEffectWrong(Node* node);
+/// Whether a squash or a pop-in runs on the node. A squash begun now would end at a scale that they
+/// only pass through, and leave the node out of shape.
+bool isReshaping(const Node& node);
 
-/// An endless pulse, 0.1 above the node's present scale.
+/// An endless pulse, 0.1 above the node's present scale, or above the one that a squash under way
+/// returns to, once it has.
 void ScaleInOutEffect(Node* node);
 /// The same after a delay, unless the node already pulses.
 void ScaleInOutEffect(Node* node, float delaySeconds);

@@ -1,5 +1,6 @@
 #include "core/screen/effects/Flights.h"
 
+#include <algorithm>
 #include <list>
 #include <utility>
 
@@ -121,8 +122,8 @@ int spendableDiamonds() {
     return saturatingSubtract(getDiamond(), Iou::diamondsToPay());
 }
 
-Debt::Debt(const Owed& owed, int stage, std::function<void()> show)
-    : owed_(owed), stage_(stage), iou_(owed, stage), show_(std::move(show)) {
+Debt::Debt(const Owed& owed, int stage, std::function<void()> show, Kind kind)
+    : owed_(owed), stage_(stage), kind_(kind), iou_(owed, stage), show_(std::move(show)) {
     debts().push_back(this);
     setVisible(false);
     whenLeaving([this] { settle(); });
@@ -164,12 +165,15 @@ void settleAfter(Node& owner, float seconds, const Owed& owed, std::function<voi
 }
 
 Debt& owePayouts(Node& owner, const Owed& whole, std::function<void()> settled) {
-    return *owner.add<Debt>(whole, stageOf(owner), std::move(settled));
+    return *owner.add<Debt>(whole, stageOf(owner), std::move(settled), Debt::Kind::Run);
 }
 
 void settleFlights() {
     settlingUnheard = true;
-    while (!debts().empty()) debts().front()->settle();
+    const auto isFlight = [](const Debt* debt) { return debt->kind() == Debt::Kind::Flight; };
+    for (auto flight = std::ranges::find_if(debts(), isFlight); flight != debts().end();
+         flight = std::ranges::find_if(debts(), isFlight))
+        (*flight)->settle();
     settlingUnheard = false;
 }
 

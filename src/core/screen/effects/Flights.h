@@ -27,8 +27,13 @@ int spendableDiamonds();
 /// launch credit it. It is a node of the owner, so that stopping the owner's actions loses nothing.
 class Debt : public Node {
 public:
-    Debt(const Owed& owed, int stage, std::function<void()> show);
+    /// A run of payouts goes on after the background: only a kill there leaves it to the next launch.
+    enum class Kind { Flight, Run };
+
+    Debt(const Owed& owed, int stage, std::function<void()> show, Kind kind = Kind::Flight);
     ~Debt() override;
+
+    Kind kind() const { return kind_; }
 
     /// For a run of payouts: credits `part` now, and owes `rest` from now on.
     void pay(const Owed& part, const Owed& rest);
@@ -42,6 +47,7 @@ private:
 
     Owed owed_;
     int stage_;
+    Kind kind_;
     Iou iou_;
     std::function<void()> show_;
 };
@@ -51,10 +57,11 @@ private:
 /// `owner.hasLeft()`. The caller states the amount here and nowhere else.
 void settleAfter(Node& owner, float seconds, const Owed& owed, std::function<void()> show = {});
 /// Books a whole run of payouts, which its holder pays in parts (`Debt::pay`). `settled` runs when
-/// what was left is credited without the holder, on the owner's leaving or at the background.
+/// what was left is credited without the holder, on the owner's leaving. The background pays none of
+/// it: the rest stays owed in the save, and the run goes on when the game comes back.
 Debt& owePayouts(Node& owner, const Owed& whole, std::function<void()> settled);
-/// Settles now all that is owed, as the game goes to the background: diamonds and energy arrive without
-/// their sound.
+/// Settles now all that is owed but the runs of payouts, as the game goes to the background: diamonds
+/// and energy arrive without their sound.
 void settleFlights();
 
 }  // namespace fennimore

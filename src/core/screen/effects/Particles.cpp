@@ -8,7 +8,8 @@ namespace fennimore {
 
 ParticleSystem* AddParticle(Node& parent, std::string_view file, Vec2 position,
                             const ParticleOptions& options) {
-    ParticleSystem* system = parent.addChild(std::make_unique<ParticleSystem>(file), options.zOrder);
+    ParticleSystem* system =
+        parent.addChild(std::make_unique<ParticleSystem>(file, options.fewer), options.zOrder);
     system->setPosition(position);
     if (options.autoRemove) system->removeWhenFinished();
     if (options.stopped) system->stop();

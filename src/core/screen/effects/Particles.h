@@ -9,6 +9,8 @@ struct ParticleOptions {
     bool stopped = false;  ///< until `restart`
     bool autoRemove = false;
     int zOrder = 0;
+    /// Particles less than the file's burst, at each start.
+    int fewer = 0;
 };
 
 ParticleSystem* AddParticle(Node& parent, std::string_view file, Vec2 position,

@@ -10,6 +10,10 @@ namespace fennimore {
 namespace {
 
 constexpr Vec2 kDragOffset{50, 0};
+// Out of sight: where the hand and the ring are made, and where each marker waits once hidden.
+constexpr Vec2 kMadeAway{1000000, 1000000};
+constexpr Vec2 kHandAway{10000, 100000};
+constexpr Vec2 kArrowAway{10000, 10000};
 constexpr std::array<Vec2, 8> kNudges{
     {{0, -15}, {0, 15}, {15, 0}, {-15, 0}, {-15, -15}, {15, 15}, {15, -15}, {-15, 15}}};
 
@@ -20,18 +24,18 @@ void restart(Node& marker, Vec2 position, float degrees = 0) {
     marker.setVisible(true);
 }
 
-void park(Node& marker) {
+void park(Node& marker, Vec2 away) {
     marker.stopAllActions();
-    marker.setPosition(kHiddenPosition);
+    marker.setPosition(away);
 }
 
 }  // namespace
 
 HintAnimation::HintAnimation()
-    : hand_(createSprite(*this, "IndicationHand.png", kHiddenPosition)),
-      ring_(createSprite(*this, "Common_Indication_Round.png", kHiddenPosition)),
-      tapHand_(createSprite(*this, "IndicationHand.png", kHiddenPosition)),
-      arrow_(createSprite(*this, "Common_ArrowIndication.png", kHiddenPosition, 20)) {
+    : hand_(createSprite(*this, "IndicationHand.png", kMadeAway)),
+      ring_(createSprite(*this, "Common_Indication_Round.png", kMadeAway)),
+      tapHand_(createSprite(*this, "IndicationHand.png", {})),
+      arrow_(createSprite(*this, "Common_ArrowIndication.png", kArrowAway, 20)) {
     hand_->setAnchor({0.23f, 1});
     hand_->setOpacity(0);
     ring_->setOpacity(0);
@@ -64,7 +68,7 @@ void HintAnimation::OneWayHintAnimation(float delaySeconds, Vec2 from, Vec2 to, 
     hand_->run(sequence(delay(delaySeconds), fadeIn(0),
                         repeat(count, sequence(moveTo(seconds, to + kDragOffset), hide(),
                                                place(from + kDragOffset), delay(0.2f), show())),
-                        place(kHiddenPosition)));
+                        place(kArrowAway)));
 }
 
 void HintAnimation::TwoWayHintAnimation(float delaySeconds, Vec2 from, Vec2 to, int count, float seconds) {
@@ -108,20 +112,20 @@ void HintAnimation::pulseRing(Vec2 position, float delaySeconds, float large, fl
 }
 
 void HintAnimation::HideHint() {
-    park(*hand_);
+    park(*hand_, kHandAway);
     hand_->setOpacity(0);
     HideRoundHint();
     HideArrowHint();
     arrow_->setAnchor({0.5f, 0.5f});
-    park(*tapHand_);
+    park(*tapHand_, kArrowAway);
 }
 
 void HintAnimation::HideArrowHint() {
-    park(*arrow_);
+    park(*arrow_, kArrowAway);
 }
 
 void HintAnimation::HideRoundHint() {
-    park(*ring_);
+    park(*ring_, kHandAway);
     ring_->setOpacity(0);
 }
 

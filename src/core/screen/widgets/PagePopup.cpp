@@ -13,11 +13,12 @@ void PagePopup::buildFrame(const Frame& frame) {
 }
 
 bool PagePopup::onTouchesBegan(const Touch& touch) {
-    if (isTapped(closeButton_, touch) && mayClose()) {
+    if (closeButton_->tag() != TappedLatchTag && isTapped(closeButton_, touch) && mayClose()) {
+        closeButton_->setTag(TappedLatchTag);
         onClosing();
         TapSound();
         TapEffect(closeButton_);
-        closeAfter(0.5f);
+        leaveAfter(0.5f);
     }
     return true;
 }

@@ -11,7 +11,8 @@ class Sprite;
 
 class PagePopup : public Screen {
 public:
-    /// Handles the close button.
+    /// Handles the close button, which acts once. The page's other buttons go on acting for the half
+    /// second that it takes to leave.
     bool onTouchesBegan(const Touch& touch) override;
 
 protected:

@@ -77,7 +77,7 @@ void PopupFrame::popIn(const std::vector<Node*>& elements) {
 bool PopupFrame::press(Node* button, const Touch& touch) {
     if (!isTapped(button, touch)) return false;
     // A squash ends at the scale it began with, so one begun during another would leave a dent.
-    if (!button->isBusy()) TapEffect(button);
+    if (!isReshaping(*button)) TapEffect(button);
     TapSound();
     return true;
 }

@@ -31,8 +31,8 @@ int DropBox::fillSeconds() const {
 void DropBox::setGauge(BoxGauge gauge, int shownSeconds) {
     gauge_ = gauge;
     bar_->setPercentage(gauge_.percent);
+    // Black after "Full" until the first step down.
     countdown_->setText(std::to_string(shownSeconds));
-    countdown_->setTextColor(kWhite);
 }
 
 void DropBox::giveHeadStart() {

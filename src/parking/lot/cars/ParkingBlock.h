@@ -62,7 +62,7 @@ public:
     void finishReturn() { enter(State::Parked); }
 
     // An oiled car's payouts are owed from the drop of the can, so that a kill loses none of them: what
-    // is left is paid as the lot leaves or the game goes to the background, or else by the next launch.
+    // is left is paid as the lot leaves, or else by the next launch. The background only pauses them.
     // A merge or a sale ends them.
     bool isOiled() const { return oilRun_ != nullptr; }
     /// Each payout is worth `payout` for now.
