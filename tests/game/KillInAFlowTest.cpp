@@ -142,6 +142,15 @@ Vec2 shopRow(int level) {
     return {530, 926 - 200.f * static_cast<float>(level)};
 }
 
+/// With six levels invented, level 3 sells for coins or a video.
+void askForTheShopsVideoCar(Driver& game) {
+    park({{6, 4}}, 6);
+    toPlayArea(game);
+    openShopOnItsVideoRow(game);
+    game.tap(shopRow(3));
+    game.wait(0.4);
+}
+
 /// The video row's cars in the lot, after a visit to the shop, which grants a reward that waits for it.
 std::string videoCarsAfterAVisit(Driver& game) {
     tapTheShopButton(game);
@@ -276,14 +285,7 @@ const Flow kFlows[] = {
      .nextLaunch = {.year = 2026, .month = 3, .day = 14, .hour = 10, .second = 25},
      .unequalByRight = {keys::coins(1).name(), keys::lifetimeCoins(1).name()}},
     {.name = "ShopVideoCar",
-     .setUp =
-         [](Driver& game) {
-             park({{6, 4}}, 6);
-             toPlayArea(game);
-             openShopOnItsVideoRow(game);
-             game.tap(shopRow(3));  // coins or a video
-             game.wait(0.4);
-         },
+     .setUp = askForTheShopsVideoCar,
      .input = [](Driver& game) { game.callback("getReward"); },
      .wholeEffect = 4,
      .mayBeUndone = false},
@@ -291,11 +293,7 @@ const Flow kFlows[] = {
      // As on a phone, where the video plays over the paused game.
      .setUp =
          [](Driver& game) {
-             park({{6, 4}}, 6);
-             toPlayArea(game);
-             openShopOnItsVideoRow(game);
-             game.tap(shopRow(3));
-             game.wait(0.4);
+             askForTheShopsVideoCar(game);
              game.background();
          },
      .input = [](Driver& game) { game.callback("getReward"); },
@@ -308,11 +306,7 @@ const Flow kFlows[] = {
      // The daily gift shares the shop's flag, and opens first on the next day.
      .setUp =
          [](Driver& game) {
-             park({{6, 4}}, 6);
-             toPlayArea(game);
-             openShopOnItsVideoRow(game);
-             game.tap(shopRow(3));
-             game.wait(0.4);
+             askForTheShopsVideoCar(game);
              game.tap(kPageClose);
              game.wait(0.6);
              game.background();
