@@ -12,6 +12,9 @@ namespace fennimore {
 namespace {
 
 constexpr float kTabScale = 1.1f;
+/// Not 40: at that size "Coupon", the widest of the English captions, reaches within a fifth of its size of
+/// the tab's edge, and a tab can be no wider with its neighbours so near.
+constexpr float kTabCaptionSize = 38;
 constexpr float kSecondsBetweenOrders = 0.3f;
 
 }  // namespace
@@ -38,7 +41,7 @@ ShopPopup::Tab ShopPopup::buildTab(std::string_view caption, float x, float capt
     button->setScale(kTabScale);
     LabelCreate(*button, caption,
                 {.at = button->centre() + Vec2{captionShift, 5},
-                 .size = 40,
+                 .size = kTabCaptionSize,
                  .box = {200, 70},
                  .color = {82, 48, 10}});
     return {.button = button, .list = list};

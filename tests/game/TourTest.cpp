@@ -1,6 +1,7 @@
 // Every screen in every language. The fixture fails on a missing asset or glyph.
 #include "driver/Tour.h"
 
+#include <map>
 #include <regex>
 #include <set>
 
@@ -27,6 +28,7 @@ class Tour : public GameTest, public testing::WithParamInterface<TourLanguage> {
 
 TEST_P(Tour, EveryScreenIsCompleteTranslatedAndReadable) {
     std::set<std::string> untranslated;
+    std::map<std::pair<std::string, std::string>, std::string> cramped;  // a text on a picture: where, how
     const LogTap tap([&](LogLevel, std::string_view line) {
         constexpr std::string_view kPrefix = "untranslated: ";
         if (line.starts_with(kPrefix)) untranslated.emplace(line.substr(kPrefix.size()));
@@ -39,11 +41,19 @@ TEST_P(Tour, EveryScreenIsCompleteTranslatedAndReadable) {
             if (!label || label->shownFontSize() == label->fontSize()) continue;
             EXPECT_GE(label->shownFontSize(), kSmallestReadableSize) << stop << ": " << label->text();
         }
+        for (const Caption& caption : captionsOnPictures(game())) {
+            if (caption.isCramped()) {
+                cramped.try_emplace({caption.text, caption.picture},
+                                    fmt::format("{}: {} points from the edge at a size of {}", stop,
+                                                caption.room, caption.size));
+            }
+        }
     });
 
     EXPECT_EQ(globals.LanguageID, GetParam().column);
     std::erase_if(untranslated, std::not_fn(needsTranslation));
     EXPECT_THAT(untranslated, testing::IsEmpty());
+    EXPECT_THAT(cramped, testing::IsEmpty());
 }
 
 /// The marks and the digits of the longest number in a text; a no-break space is written "_".

@@ -35,6 +35,24 @@ struct TourStop {
 /// Also the screens that nothing in the game opens. A new screen needs a stop here.
 std::vector<TourStop> tourStops();
 
+/// A text written on a picture, such as a button's caption, and how far its letters keep from the edges of
+/// what shows of that picture: what lies over it, such as a close button, is not the picture.
+struct Caption {
+    /// Letters this share of their size from the edge look crammed against it.
+    static constexpr float kLeastRoom = 0.25f;
+
+    std::string text;
+    std::string picture;
+    float room;  ///< in points, on its tighter side; below 0 when the letters run past the picture
+    float size;  ///< of its letters on the screen, in points
+
+    bool isCramped() const { return room < kLeastRoom * size; }
+};
+
+/// The texts shown on the pictures that they are children of, whole and uncovered, apart from a tutorial's
+/// hand. Draws the screen four times over to tell what shows of the pictures.
+std::vector<Caption> captionsOnPictures(Driver& game);
+
 /// Launches a fresh game in a language (its column of the text table) and calls `look` at every stop.
 /// A long list is looked at page by page: "shop-cars", "shop-cars+1" and so on.
 void takeTour(Driver& game, int language, const std::function<void(const std::string& name)>& look);

@@ -1,4 +1,5 @@
-// Writes a screenshot of every screen into a folder; see docs/driver.md.
+// Writes a screenshot of every screen into a folder, and names the captions crammed against the edge of their
+// picture; see docs/driver.md.
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -16,8 +17,17 @@ int main(int argc, char** argv) try {
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
     Driver game;
-    takeTour(game, language->column,
-             [&](const std::string& name) { game.screenshot().savePng(folder / (name + ".png")); });
+    int cramped = 0;
+    takeTour(game, language->column, [&](const std::string& name) {
+        for (const Caption& caption : captionsOnPictures(game)) {
+            if (!caption.isCramped()) continue;
+            ++cramped;
+            std::cerr << fmt::format("{}: \"{}\" keeps {} points from the edge of {}, at a size of {}\n",
+                                     name, caption.text, caption.room, caption.picture, caption.size);
+        }
+        game.screenshot().savePng(folder / (name + ".png"));
+    });
+    return cramped > 0 ? 1 : 0;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

@@ -51,12 +51,14 @@ def flag(cloth):
 
 
 def caption(name):
-    # Comfortaa draws Cyrillic in the shapes of handwriting; the game's fonts take theirs from Manrope.
+    # Comfortaa draws Cyrillic in the shapes of handwriting; the game's fonts take theirs from Manrope. Its
+    # capitals are lower (0.72 em to Comfortaa's 0.78), and a word of small letters looks low beside words
+    # that have tall ones, so it is set larger and higher to look the size of the others.
     cyrillic = any("\u0400" <= letter <= "\u04ff" for letter in name)
-    family, weight = ("Manrope", 600) if cyrillic else ("Comfortaa", "bold")
+    family, weight, size, baseline = ("Manrope", 500, 31, 27) if cyrillic else ("Comfortaa", "bold", 29, 33)
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="190" height="44" data-use="file">
-      <text x="95" y="33" text-anchor="middle" font-family="{family}" font-weight="{weight}" font-size="29"
-            fill="#fff" stroke="#1b1633" stroke-width="7" paint-order="stroke">{name}</text></svg>"""
+      <text x="95" y="{baseline}" text-anchor="middle" font-family="{family}" font-weight="{weight}"
+            font-size="{size}" fill="#fff" stroke="#1b1633" stroke-width="7" paint-order="stroke">{name}</text></svg>"""
 
 
 def pictures():

@@ -1,8 +1,14 @@
 """The title's backdrop, badge, start lights and logos, and the splash that is made of the same."""
 
+import functools
+import html
 import math
+import re
+
+from fontTools.ttLib import TTFont
 
 from scenery import scenery
+from steps.fonts import DISPLAY
 
 # The line under the logo, by language number.
 TAGLINES = {13: "Merge &amp; Race", 19: "Fusionieren &amp; Rasen", 10: "Fusionne et fonce", 34: "Junte e acelere",
@@ -39,10 +45,35 @@ def lamps(burning):
     return "".join(f'<use href="#startLamp" x="{x}" color="{colour}"/>' for x, colour in burning)
 
 
+# Play Bold's ъ reaches a sixth of an em past its own width, into the letter after it.
+OVERHANG = {"ъ": 1 / 6}
+# Of the ribbon's 348 points, with room at either end.
+TAGLINE_WIDTH = 280
+
+
+def spaced(text, size):
+    """Moves the letter after an overhanging one clear of it."""
+    return re.sub(f"([{''.join(OVERHANG)}])(.)",
+                  lambda pair: f'{pair[1]}<tspan dx="{OVERHANG[pair[1]] * size:.1f}">{pair[2]}</tspan>', text)
+
+
+@functools.cache
+def play():
+    return TTFont(DISPLAY.path)
+
+
+def width(text, size):
+    """In points, as Play Bold sets it."""
+    font = play()
+    letters, advances = font.getBestCmap(), font["hmtx"]
+    ems = sum(advances[letters[ord(letter)]][0] for letter in text) / font["head"].unitsPerEm
+    return (ems + sum(OVERHANG.get(letter, 0) for letter in text[:-1])) * size
+
+
 def logo(tagline):
-    size = 33 if len(tagline) < 18 else 29
+    size = 33 if width(html.unescape(tagline), 33) <= TAGLINE_WIDTH else 29
     words = (f'<text y="10" text-anchor="middle" font-family="Play" font-weight="bold" font-size="{size}" '
-             f'fill="#fff" stroke="#6e1636" stroke-width="6" paint-order="stroke">{tagline}</text>')
+             f'fill="#fff" stroke="#6e1636" stroke-width="6" paint-order="stroke">{spaced(tagline, size)}</text>')
     return at(0, 92, '<use href="#logoRibbon"/>' + words) + '<use href="#logo"/>'
 
 

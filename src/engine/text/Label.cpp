@@ -87,6 +87,15 @@ Size Label::size() const {
             fixedHeight ? box_.height : layout().extent.height};
 }
 
+Rect Label::inkBounds() const {
+    if (!setting_) setting_ = typeset();
+    Rect ink;
+    for (const auto* glyphs : {&setting_->letters, &setting_->outlines}) {
+        for (const Glyph& glyph : *glyphs) ink = ink.empty() ? glyph.box : ink.united(glyph.box);
+    }
+    return ink;
+}
+
 const TextLayout& Label::layout() const {
     if (!layout_) {
         const std::u32string text = decodeUtf8(text_);

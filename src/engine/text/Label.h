@@ -48,6 +48,8 @@ public:
     void setUnderlined();
 
     Size size() const override;
+    /// What its letters and outlines cover, in its own space: within its box, unless the text overflows.
+    Rect inkBounds() const;
 
 private:
     struct Shadow {

@@ -3,6 +3,7 @@
 import textwrap
 
 import packages
+from steps import fonts
 
 WIDTH = 78
 
@@ -11,8 +12,7 @@ CREDITS = [
     ("The music plays on the sound font MuseScore General.", ["musescore-general-soundfont"]),
     ("The girl's lines are spoken by flite with its voice slt, and then changed by this game: slowed and quickened "
      "through each line, filtered, and brought to their level.", ["flite", "libflite1"]),
-    ("The texts are set in the fonts Comfortaa, with Manrope's Cyrillic letters, and Play.",
-     ["fonts-comfortaa", "fonts-manrope", "fonts-play"]),
+    (fonts.NOTICE, [fonts.ROUNDED.package, fonts.CYRILLIC.package, fonts.DISPLAY.package]),
 ]
 
 
