@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BusyGame.h"
 #include "Memory.h"
 #include "app/Scenes.h"
 #include "core/Globals.h"
@@ -113,12 +114,7 @@ void measureSoak() {
     soak.play(std::chrono::seconds(20));  // the splash, and the title until its buttons have come in
     soak.playUntilShown("Ms_Play.png");
     // Cars on every lane, earning, and a lot full of them.
-    inventUpTo(30);
-    openLanes(kLaneCount);
-    for (int block = 1; block <= kParkingBlockCount; ++block) {
-        setCarNumberAtParkingBlock(block, 18 + block, 1);
-        setCarParkingBlocksCarRunningOnWhichTrack(block, block <= kLaneCount ? block : 0, 1);
-    }
+    stageBusyLot();
     soak.tap(kPlay);
     soak.playUntilShown("CommonScore_Panel_CarPlus.png");
     soak.play(kWarmUp);
