@@ -12,28 +12,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "BusyGame.h"
+#include "LoopGame.h"
 #include "Timings.h"
-#include "app/Scenes.h"
-#include "core/Launch.h"
-#include "core/Settings.h"
+#include "core/Globals.h"
 #include "core/SplashScreen.h"
-#include "driver/RecordingHost.h"
 #include "driver/ScreenTree.h"
-#include "driver/TempFolder.h"
 #include "engine/EngineWork.h"
-#include "engine/audio/MixerAudio.h"
-#include "engine/desktop/DesktopLoop.h"
-#include "engine/desktop/DesktopShell.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/Random.h"
-#include "engine/render/Window.h"
 
 namespace fennimore {
 namespace {
@@ -98,32 +91,24 @@ private:
     pid_t id_ = 0;
 };
 
-class WindowGame {
+/// What a way does, how long it is played, and the picture and stage that it must reach.
+struct Way {
+    std::string_view name;
+    void (*take)(class WindowGame& game);
+    double seconds;
+    std::string_view arrival;
+    int stage;
+};
+
+class WindowGame : public LoopGame {
 public:
     WindowGame()
-        : engine_({.title = AppDelegate::kViewName,
-                   .assetRoot = FENNIMORE_ASSETS,
-                   .saveFile = folder_ / "save.db"},
-                  std::make_unique<MixerAudio>(), std::make_unique<DesktopShell>()),
-          loop_(window_, engine_, static_cast<DesktopShell&>(shell()),
-                {.enterBackground = [] {}, .enterForeground = [] {}},
-                {.sleepUntil = [this](FramePacer::Time time) {
-                    std::this_thread::sleep_until(time);
-                    woke_ = std::chrono::steady_clock::now();
-                }}) {
-        wallClock().set({.year = 2026, .month = 3, .day = 14, .hour = 10});
-        rng().seed(1);
-        // What a new process would start with.
-        globals = {};
-        settings() = Settings::load();
-        installScenes();
+        : LoopGame(Window::Kind::Desktop, {.sleepUntil = [this](FramePacer::Time time) {
+                       std::this_thread::sleep_until(time);
+                       woke_ = std::chrono::steady_clock::now();
+                   }}) {
         turn();  // the renderer starts before the launch, as in the game
-        if (!app_.launch()) throw std::runtime_error("window: the launch failed");
-    }
-
-    void enter(std::string_view stretch) {
-        stretch_ = stretch;
-        framesOfStretch_ = 0;
+        if (!launch()) throw std::runtime_error("window: the launch failed");
     }
 
     void play(double seconds) {
@@ -131,31 +116,30 @@ public:
         while (std::chrono::steady_clock::now() < end) turn();
     }
 
+    void take(const Way& way) {
+        stretch_ = way.name;
+        framesOfStretch_ = 0;
+        way.take(*this);
+        play(way.seconds);
+        // A run that missed a turn would time the wrong screens.
+        if (!shows(way.arrival) || globals.WhichStageSelected != way.stage) {
+            throw std::runtime_error(
+                fmt::format("window, {}: {} of stage {} is not shown", way.name, way.arrival, way.stage));
+        }
+    }
+
     /// Down and up in turns of their own, as a mouse's click comes.
     void tap(Vec2 point) {
-        int width = 0;
-        int height = 0;
-        SDL_GetWindowSize(window_.handle(), &width, &height);
-        const int x = static_cast<int>(point.x / kWindow.width * static_cast<float>(width));
-        const int y = static_cast<int>((1 - point.y / kWindow.height) * static_cast<float>(height));
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
-            SDL_PushEvent(&event);
-            turn();
-        }
+        push(SDL_MOUSEBUTTONDOWN, point);
+        turn();
+        push(SDL_MOUSEBUTTONUP, point);
+        turn();
     }
 
     void back() {
         SDL_Event event{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}};
         SDL_PushEvent(&event);
         turn();
-    }
-
-    /// A run that missed a turn would time the wrong screens.
-    void reached(std::string_view picture, int stage) const {
-        if (!shows(picture) || globals.WhichStageSelected != stage)
-            throw std::runtime_error(
-                fmt::format("window, {}: {} of stage {} is not shown", stretch_, picture, stage));
     }
 
     void print(const std::vector<std::string_view>& ways) const {
@@ -184,9 +168,9 @@ public:
         }
     }
 
+private:
     static constexpr std::string_view kSplash = "splash";
 
-private:
     struct Frame {
         double milliseconds;     // since the last frame shown
         double ownMilliseconds;  // since the pacer let the turn begin
@@ -211,63 +195,49 @@ private:
         shown_ = now;
     }
 
-    TempFolder folder_;
-    VirtualDisplay display_;
-    Window window_{Window::Kind::Desktop, AppDelegate::kViewName, AppDelegate::glContextAttributes()};
-    Engine engine_;
     std::chrono::steady_clock::time_point woke_;
-    DesktopLoop loop_;
     NamedWork::Listener listener_;  // made after the loop's, so that it hears all
-    RecordingHost host_;
-    AppDelegate app_;
     std::string stretch_{kSplash};
     int framesOfStretch_ = 0;
     std::optional<std::chrono::steady_clock::time_point> shown_;
     std::vector<Frame> frames_;
 };
 
+void tapPlay(WindowGame& game) {
+    game.tap(kPlay);
+}
+
+void back(WindowGame& game) {
+    game.back();
+}
+
+constexpr std::string_view kTitle = "Ms_Play.png";
+constexpr std::string_view kLot = "CommonScore_Panel_CarPlus.png";
+constexpr std::string_view kShopClose = "GiftShopClose.png";
+
+constexpr std::array kWays{
+    Way{kPlayWay, tapPlay, kLotSeconds, kLot, 1},
+    // What the shop shows first may push the title's backdrop out of the cache.
+    Way{"the shop", [](WindowGame& game) { game.tap(shown(kLot).centre()); }, 2, kShopClose, 1},
+    Way{"the shop", [](WindowGame& game) { game.tap(shown(kShopClose).centre()); }, 2, kLot, 1},
+    Way{kBackWay, back, kTitleSeconds, kTitle, 1},
+    Way{kPlayWay, tapPlay, kLotSeconds, kLot, 1},
+    Way{kForwardSwitch, [](WindowGame& game) { game.tap(kNextStageTab); }, kLotSeconds, kLot, 2},
+    Way{kBackwardSwitch, [](WindowGame& game) { game.tap(kPreviousStageTab); }, kLotSeconds, kLot, 1},
+    // Once more, now that the other stage's pictures have come and gone.
+    Way{kBackWay, back, kTitleSeconds, kTitle, 1},
+};
+
 }  // namespace
 
 void measureWays() {
     unsetenv("FENNIMORE_DEBUG");  // the frame log is off, as every player has it
+    const VirtualDisplay display;
     WindowGame game;
     game.play(SplashScreen::kSeconds + 0.5);
-    game.enter("the title");
-    game.play(kTitleSeconds);
-    game.reached("Ms_Play.png", 1);
+    game.take({"the title", [](WindowGame&) {}, kTitleSeconds, kTitle, 1});
     stageBusyLot(2);
-    game.enter(kPlayWay);
-    game.tap(kPlay);
-    game.play(kLotSeconds);
-    game.reached("CommonScore_Panel_CarPlus.png", 1);
-    // What the shop shows first is what may push the title's backdrop out of the cache.
-    game.enter("the shop");
-    game.tap(shown("CommonScore_Panel_CarPlus.png").centre());
-    game.play(2);
-    game.reached("GiftShopClose.png", 1);
-    game.tap(shown("GiftShopClose.png").centre());
-    game.play(2);
-    game.enter(kBackWay);
-    game.back();
-    game.play(kTitleSeconds);
-    game.reached("Ms_Play.png", 1);
-    game.enter(kPlayWay);
-    game.tap(kPlay);
-    game.play(kLotSeconds);
-    game.reached("CommonScore_Panel_CarPlus.png", 1);
-    game.enter(kForwardSwitch);
-    game.tap(kNextStageTab);
-    game.play(kLotSeconds);
-    game.reached("CommonScore_Panel_CarPlus.png", 2);
-    game.enter(kBackwardSwitch);
-    game.tap(kPreviousStageTab);
-    game.play(kLotSeconds);
-    game.reached("CommonScore_Panel_CarPlus.png", 1);
-    // And back once more, now that the other stage's pictures have come and gone.
-    game.enter(kBackWay);
-    game.back();
-    game.play(kTitleSeconds);
-    game.reached("Ms_Play.png", 1);
+    for (const Way& way : kWays) game.take(way);
     game.print({kBackWay, kForwardSwitch, kBackwardSwitch, kPlayWay});
 }
 
