@@ -17,7 +17,7 @@ class Car_PlayArea1 : public ScreenOf<Car_PlayArea1>, public StageScreen {
 public:
     /// The large files of a stage's screen, lot included.
     static std::vector<std::string> firstPictures(int stage);
-    /// Those, and the stage's sheet of cars, decoded and on their way to the GPU.
+    /// Those, and the stage's own sheet, decoded and on their way to the GPU.
     static void getReady(int stage);
 
     bool init() override;

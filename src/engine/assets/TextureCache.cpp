@@ -15,7 +15,7 @@
 namespace fennimore {
 namespace {
 
-constexpr float kWorthAThread = 256 * 256;  // pixels
+constexpr float kLargePixels = 256 * 256;
 /// The title's and the lot's backdrops, and a few more.
 constexpr float kKeptBytes = 24 << 20;
 constexpr Rect kWholeTexture{.left = 0, .bottom = 1, .right = 1, .top = 0};
@@ -26,7 +26,7 @@ float pixelsOf(const Texture& texture) {
 
 /// Worth getting onto the GPU ahead of its first frame, and worth keeping once let go.
 bool isLarge(const Texture& texture) {
-    return pixelsOf(texture) > kWorthAThread;
+    return pixelsOf(texture) > kLargePixels;
 }
 
 Picture solid(std::string_view name, Size size, Color color) {
@@ -185,7 +185,7 @@ void SpriteFrameCache::load(std::string_view file) {
 }
 
 // A software GL clears the room for a texture all at once, some 25 ms for a sheet, and that cannot be
-// split over frames; the sheets that stand in for one another are alike, so the new one takes the old one's.
+// split over frames; so the new sheet takes over the old one's, where the two are alike, as the stages' are.
 void SpriteFrameCache::chooseSheetOf(std::string_view name) {
     if (!Renderer::exists()) return;
     const auto chosen = picture(name)->texture;

@@ -73,7 +73,7 @@ Rect Texture::region(const Rect& pixels) const {
 }
 
 bool Texture::decodeAhead() {
-    if (uploaded_ || !levels_.empty()) return true;
+    if (uploaded_ || inMemory_ || !levels_.empty()) return true;
     if (!decoding_.valid()) decoding_ = std::async(std::launch::async, std::ref(decode_));
     return decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }

@@ -1,5 +1,5 @@
-// An image on its way to the GPU. A file is decoded only when something first draws it, so a game
-// that draws nothing (the tests, mostly) needs neither pixels nor a GL context, and always on another
+// An image on its way to the GPU. A file is decoded only when something is about to draw it, so that a
+// game that draws nothing (the tests, mostly) needs neither pixels nor a GL context, and always on another
 // thread, so that the main thread at most waits for it.
 #pragma once
 
