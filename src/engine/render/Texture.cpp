@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <limits>
@@ -74,7 +75,13 @@ Rect Texture::region(const Rect& pixels) const {
 
 bool Texture::decodeAhead() {
     if (uploaded_ || inMemory_ || !levels_.empty()) return true;
-    if (!decoding_.valid()) decoding_ = std::async(std::launch::async, std::ref(decode_));
+    if (!decoding_.valid()) {
+        decoding_ = std::async(std::launch::async, [this] {
+            auto levels = decode_();
+            SDL_TLSCleanup();  // the thread ends with the job: else what SDL keeps for it, an error, leaks
+            return levels;
+        });
+    }
     return decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
