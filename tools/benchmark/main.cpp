@@ -262,7 +262,8 @@ void printSameScene() {
 }  // namespace fennimore
 
 /// With `same-scene` it measures only the engine against the bare loop, with `road` only the main road, with
-/// `window` only the ways in a real window, with `soak` only the hours idle in the lot.
+/// `window` only the ways in a real window, with `memory` only the peak and with `soak` only the hours idle
+/// in the lot.
 int main(int argc, char** argv) try {
     using namespace fennimore;
     // The music is played into nothing, at the pace of a sound card.
@@ -275,8 +276,10 @@ int main(int argc, char** argv) try {
     }
     fmt::print("| {:52} | measured  | target |\n|---|---|---|\n", "figure");
     using Measure = std::pair<std::string_view, void (*)()>;
-    for (const auto& [name, measure] :
-         {Measure{"soak", measureSoak}, {"road", measureRoad}, {"window", measureWays}}) {
+    for (const auto& [name, measure] : {Measure{"memory", measureMemory},
+                                        {"soak", measureSoak},
+                                        {"road", measureRoad},
+                                        {"window", measureWays}}) {
         if (only == name) {
             measure();
             return 0;
