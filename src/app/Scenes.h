@@ -11,7 +11,8 @@ inline void installScenes() {
     sceneFactories = {.title = MainScreen::createScene,
                       .playArea = Car_PlayArea1::createScene,
                       .titlePictures = MainScreen::firstPictures,
-                      .playAreaPictures = Car_PlayArea1::firstPictures};
+                      .playAreaPictures = Car_PlayArea1::firstPictures,
+                      .readyPlayArea = Car_PlayArea1::getReady};
 }
 
 }  // namespace fennimore

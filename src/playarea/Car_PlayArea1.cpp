@@ -2,6 +2,7 @@
 
 #include "core/screen/CarPictures.h"
 #include "core/screen/Toolkit.h"
+#include "core/screen/effects/TransitionRoundFade.h"
 #include "core/screen/widgets/HintAnimation.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/scene/SceneManager.h"
@@ -30,6 +31,11 @@ std::vector<std::string> Car_PlayArea1::firstPictures(int stage) {
     return {backdropOf(stage), roadTrackOf(stage), Road::tileOf(stage)};
 }
 
+void Car_PlayArea1::getReady(int stage) {
+    for (const std::string& file : firstPictures(stage)) textures().loadAhead(file);
+    spriteFrames().decodeSheetOf(showcaseFrame(1, stage));
+}
+
 bool Car_PlayArea1::init() {
     beginScreen("Zelvorar : Car_PlayArea1", Touches::Share);
     loadStage();
@@ -54,6 +60,11 @@ void Car_PlayArea1::loadStage() {
     globals.IsPlayTap = false;
     spriteFrames().chooseSheetOf(showcaseFrame(1, stage()));
     textures().clear();
+    // The back key opens the title at once, and the stage buttons go through the circle.
+    std::vector<std::string> ahead{std::string(TransitionRoundFade::kCircle)};
+    if (sceneFactories.titlePictures)
+        std::ranges::copy(sceneFactories.titlePictures(stage()), back_inserter(ahead));
+    textures().keepReady(ahead);
     globals.CurrentLevel = std::max(1, getStageLevelNumber(stage()));
     globals.TotalCar_CanRunOnTrack = getTotalCarTrackOpenInStage(stage());
     globals.TotalEarningPerSecond = 0;

@@ -17,6 +17,8 @@ class Car_PlayArea1 : public ScreenOf<Car_PlayArea1>, public StageScreen {
 public:
     /// The large files of a stage's screen, lot included.
     static std::vector<std::string> firstPictures(int stage);
+    /// Those, and the stage's own sheet, decoded and on their way to the GPU.
+    static void getReady(int stage);
 
     bool init() override;
     bool onTouchesBegan(const Touch& touch) override;

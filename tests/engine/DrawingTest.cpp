@@ -162,7 +162,36 @@ TEST_F(DrawingTest, APictureUploadedInBandsIsWholeWhenFirstDrawn) {
     EXPECT_EQ(inkOf(kBlue), (Rect{0, 0, 640, 568}));
 }
 
-// The backdrops of the screens that the player goes back and forth between, but not without end.
+// As one stage's sheet stands in for another's: the room on the GPU is made once, and the picture that
+// takes it over shows nothing of the one before, which is decoded anew when it is next drawn.
+TEST_F(DrawingTest, APictureTakesOverTheRoomOfOneAlikeAndShowsNoneOfIt) {
+    for (const auto& [file, color] : {std::pair{"red.png", kRed}, {"blue.png", kBlue}})
+        Image{1200, 1200, std::vector<Color>(size_t{1200} * 1200, color)}.savePng(folder / file);
+    writeHalfPicture();
+    draw();
+    const Picture red = filePicture("red.png");
+    auto* sprite = scene().add<Sprite>(red);
+    sprite->setPosition({320, 568});
+    draw();
+    ASSERT_EQ(inkOf(kRed), kWindowRect);
+
+    const Picture blue = filePicture("blue.png");
+    EXPECT_FALSE(filePicture("half.png")->texture->takeStorageOf(*red->texture));
+    ASSERT_TRUE(blue->texture->takeStorageOf(*red->texture));
+    EXPECT_TRUE(red->texture->needsStorage());
+    EXPECT_FALSE(blue->texture->needsStorage());
+    EXPECT_FALSE(blue->texture->isUploaded());
+    sprite->setPicture(blue);
+    draw();
+    EXPECT_TRUE(blue->texture->isUploaded());
+    EXPECT_EQ(inkOf(kBlue), kWindowRect);
+    sprite->setPicture(red);
+    draw();
+    EXPECT_EQ(inkOf(kRed), kWindowRect);
+}
+
+// The backdrops of the screens that the player goes back and forth between, but not without end; and
+// those that the next screen opens with, whatever else comes and goes.
 TEST_F(DrawingTest, TheLastLargePicturesLetGoOutliveAClearedCache) {
     writeHalfPicture();
     const Image large{1024, 1024, std::vector<Color>(size_t{1024} * 1024, kRed)};  // 4 MB
@@ -171,11 +200,17 @@ TEST_F(DrawingTest, TheLastLargePicturesLetGoOutliveAClearedCache) {
         large.savePng(folder / fmt::format("large{}.png", i));
         backdrops.push_back(filePicture(fmt::format("large{}.png", i)));
     }
+    textures().keepReady({"large0.png"});
     const std::weak_ptr<const PictureData> small = filePicture("half.png");
     textures().clear();
     EXPECT_TRUE(small.expired());
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(backdrops[i].expired(), i < 2) << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(backdrops[i].expired(), i == 1) << i;
     EXPECT_EQ(filePicture("large7.png"), backdrops[7].lock());
+
+    // Named no more, it is let go as the others are, the latest of them.
+    textures().keepReady({});
+    textures().clear();
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(backdrops[i].expired(), i == 1 || i == 2) << i;
 }
 
 TEST_F(DrawingTest, BarsFillAndListsClip) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Samples.h"
+#include "Timings.h"
 #include "core/SplashScreen.h"
 #include "driver/Driver.h"
 #include "driver/ScreenTree.h"
@@ -56,7 +56,7 @@ public:
 
     void print() {
         const auto longest = std::ranges::max_element(frames_, {}, &Frame::milliseconds);
-        Samples all;
+        Timings all;
         for (const Frame& frame : frames_) all.add(frame.milliseconds);
         fmt::print("| {:52} | {:6.1f} ms | {:3.0f} ms |\n",
                    fmt::format("longest frame on the main road ({})", longest->stretch),

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "Reference.h"
-#include "Samples.h"
+#include "Timings.h"
 #include "driver/Driver.h"
 #include "engine/assets/Picture.h"
 #include "engine/render/DrawList.h"
@@ -78,7 +78,7 @@ void measureSameScene() {
     struct Variant {
         std::string name;
         Node* root;
-        Samples times;
+        Timings times;
         size_t drawCalls = 0;
     };
     std::array variants{Variant{"one sheet", oneSheet},
@@ -99,8 +99,8 @@ void measureSameScene() {
 
     // The bare loop again, with the texture changes of the engine's batches from several sheets.
     const int runs = static_cast<int>(variants.back().drawCalls) - 1;
-    Samples bareTimes;
-    Samples changingTimes;
+    Timings bareTimes;
+    Timings changingTimes;
     const std::array<std::function<void()>, 4> turns{
         [&] { variants[0].times.time([&] { drawOnly(variants[0]); }); },
         [&] { variants[1].times.time([&] { drawOnly(variants[1]); }); },
@@ -112,7 +112,7 @@ void measureSameScene() {
         for (size_t turn = 0; turn < turns.size(); ++turn) turns[(frame + turn) % turns.size()]();
     }
 
-    const auto print = [&bareTimes](std::string_view name, Samples& times, size_t drawCalls) {
+    const auto print = [&bareTimes](std::string_view name, Timings& times, size_t drawCalls) {
         fmt::print("| {:27} | {:5.2f} / {:5.2f} | {:5.2f} / {:5.2f} | {:4.2f} / {:4.2f} | {:5} |\n", name,
                    times.median(), times.percentile(99), bareTimes.median(), bareTimes.percentile(99),
                    times.median() / bareTimes.median(), times.percentile(99) / bareTimes.percentile(99),

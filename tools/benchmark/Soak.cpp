@@ -8,26 +8,14 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
+#include "BusyGame.h"
+#include "LoopGame.h"
 #include "Memory.h"
-#include "app/Scenes.h"
-#include "core/Globals.h"
-#include "core/Launch.h"
-#include "core/Settings.h"
-#include "core/state/State.h"
-#include "driver/RecordingHost.h"
 #include "driver/ScreenTree.h"
-#include "driver/Staging.h"
-#include "driver/TempFolder.h"
-#include "engine/audio/MixerAudio.h"
-#include "engine/desktop/DesktopLoop.h"
-#include "engine/desktop/DesktopShell.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/Random.h"
-#include "engine/render/Window.h"
 
 namespace fennimore {
 namespace {
@@ -40,36 +28,16 @@ constexpr int kWidth = 180;
 constexpr int kHeight = 320;
 constexpr Vec2 kPlay{512, 563};
 
-class Soak {
+class Soak : public LoopGame {
 public:
-    Soak()
-        : engine_({.title = AppDelegate::kViewName,
-                   .assetRoot = FENNIMORE_ASSETS,
-                   .saveFile = folder_ / "save.db"},
-                  std::make_unique<MixerAudio>(), std::make_unique<DesktopShell>()),
-          loop_(window_, engine_, static_cast<DesktopShell&>(shell()),
-                {.enterBackground = [] {}, .enterForeground = [] {}},
-                {.now = [this] { return now_; },
-                 .sleepUntil =
-                     [this](FramePacer::Time next) {
-                         now_ = std::max(now_, next + (FramePacer::kMostStepsAtOnce - 1) * FramePacer::kStep);
-                     }}) {
-        SDL_SetWindowSize(window_.handle(), kWidth, kHeight);
-        wallClock().set(
-            {.year = 2026, .month = 3, .day = 14, .hour = 10});  // from now on it follows the steps
-        rng().seed(1);
-        // What a new process would start with.
-        globals = {};
-        settings() = Settings::load();
-        installScenes();
-    }
+    Soak() : Soak(std::make_shared<FramePacer::Time>()) {}
 
     void play(std::chrono::nanoseconds time) {
-        for (const auto end = now_ + time; now_ < end;) {
+        for (const auto end = *now_ + time; *now_ < end;) {
             if (!loop_.turn()) throw std::runtime_error("the game ended");
             // A window's swap has the GL work done; an offscreen one's leaves it queued, and the queue grows.
             glFinish();
-            host_.takeCalls();  // what the driver's host notes is not the game's memory
+            host_.takeCalls();
         }
     }
 
@@ -82,25 +50,26 @@ public:
     }
 
     void tap(Vec2 point) {
-        const int x = static_cast<int>(point.x / kWindow.width * kWidth);
-        const int y = static_cast<int>((1 - point.y / kWindow.height) * kHeight);
-        std::vector<SDL_Event> events{
-            {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = x, .y = y}},
-            {.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = x, .y = y}}};
-        SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_ADDEVENT, 0, 0);
+        push(SDL_MOUSEBUTTONDOWN, point);
+        push(SDL_MOUSEBUTTONUP, point);
         play(std::chrono::seconds(1));
     }
 
-    AppDelegate& app() { return app_; }
-
 private:
-    TempFolder folder_;
-    Window window_{Window::Kind::Offscreen, AppDelegate::kViewName, AppDelegate::glContextAttributes()};
-    Engine engine_;
-    FramePacer::Time now_{};
-    DesktopLoop loop_;
-    RecordingHost host_;
-    AppDelegate app_;
+    /// The loop reads its clock as it is made, so the time is there before it.
+    explicit Soak(std::shared_ptr<FramePacer::Time> now)
+        : LoopGame(Window::Kind::Offscreen,
+                   {.now = [now] { return *now; },
+                    .sleepUntil =
+                        [now](FramePacer::Time next) {
+                            *now =
+                                std::max(*now, next + (FramePacer::kMostStepsAtOnce - 1) * FramePacer::kStep);
+                        }}),
+          now_(std::move(now)) {
+        SDL_SetWindowSize(window_.handle(), kWidth, kHeight);
+    }
+
+    std::shared_ptr<FramePacer::Time> now_;
 };
 
 }  // namespace
@@ -109,16 +78,11 @@ void measureSoak() {
     unsetenv("FENNIMORE_DEBUG");  // the frame log is off, as every player has it
     Soak soak;
     soak.play(std::chrono::seconds(1));
-    if (!soak.app().launch()) throw std::runtime_error("soak: the launch failed");
+    if (!soak.launch()) throw std::runtime_error("soak: the launch failed");
     soak.play(std::chrono::seconds(20));  // the splash, and the title until its buttons have come in
     soak.playUntilShown("Ms_Play.png");
     // Cars on every lane, earning, and a lot full of them.
-    inventUpTo(30);
-    openLanes(kLaneCount);
-    for (int block = 1; block <= kParkingBlockCount; ++block) {
-        setCarNumberAtParkingBlock(block, 18 + block, 1);
-        setCarParkingBlocksCarRunningOnWhichTrack(block, block <= kLaneCount ? block : 0, 1);
-    }
+    stageBusyLot();
     soak.tap(kPlay);
     soak.playUntilShown("CommonScore_Panel_CarPlus.png");
     soak.play(kWarmUp);

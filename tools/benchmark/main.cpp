@@ -1,12 +1,14 @@
 // Measures the game on its busiest screens and prints the figures beside their targets.
 #include <GLES2/gl2.h>
 
+#include "BusyGame.h"
 #include "Memory.h"
 #include "Reference.h"
 #include "Road.h"
 #include "SameScene.h"
-#include "Samples.h"
 #include "Soak.h"
+#include "Timings.h"
+#include "Ways.h"
 #include "core/SplashScreen.h"
 #include "core/screen/Toolkit.h"
 #include "driver/Driver.h"
@@ -60,16 +62,10 @@ void launchToSplash(Driver& game) {
     game.wait(SplashScreen::kSeconds - 0.5);
 }
 
-/// Twelve cars, no two alike so that the magnet leaves them there, ten of them on the track.
+/// The busy lot, with boosters to spend.
 void stageBusyGame(int stagesOpen = 1) {
-    inventUpTo(30);
-    if (stagesOpen > 1) store().save(keys::unlockedStages, stagesOpen);
-    openLanes(kLaneCount);
+    stageBusyLot(stagesOpen);
     stockBoosters(99);
-    for (int block = 1; block <= kParkingBlockCount; ++block) {
-        setCarNumberAtParkingBlock(block, 18 + block, 1);
-        setCarParkingBlocksCarRunningOnWhichTrack(block, block <= kLaneCount ? block : 0, 1);
-    }
 }
 
 void enterBusyGame(Driver& game, int stagesOpen = 1) {
@@ -141,7 +137,7 @@ void measureFrames(const Scenario& scenario) {
         const Reference reference;
         for (int frame = 0; frame < kFrames; ++frame) eachFrame(game, reference);
     };
-    Samples own, whole, bare;
+    Timings own, whole, bare;
     size_t drawCalls = 0;
     play([&](Driver& game, const Reference&) {
         own.time([&] {
@@ -197,7 +193,7 @@ void printFigure(std::string_view name, double value, std::string_view unit, int
 /// The median of three tries, each in a game of its own, so that none finds its pictures and glyphs left
 /// by another.
 double millisecondsToOpen(const Opening& opening) {
-    Samples tries;
+    Timings tries;
     for (int attempt = 0; attempt < 3; ++attempt) {
         Driver game;
         enterBusyGame(game);
@@ -266,33 +262,34 @@ void printSameScene() {
 }  // namespace fennimore
 
 /// With `same-scene` it measures only the engine against the bare loop, with `road` only the main road, with
-/// `soak` only the hours idle in the lot.
+/// `window` only the ways in a real window, with `memory` only the peak and with `soak` only the hours idle
+/// in the lot.
 int main(int argc, char** argv) try {
     using namespace fennimore;
-    if (argc > 1 && std::string_view(argv[1]) == "same-scene") {
-        printSameScene();
-        return 0;
-    }
-    if (argc > 1 && std::string_view(argv[1]) == "soak") {
-        setenv("SDL_AUDIODRIVER", "disk", 0);
-        setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
-        fmt::print("| {:52} | measured  | target |\n|---|---|---|\n", "figure");
-        measureSoak();
-        return 0;
-    }
-    if (argc > 1 && std::string_view(argv[1]) == "road") {
-        fmt::print("| {:52} | measured  | target |\n|---|---|---|\n", "figure");
-        measureRoad();
-        return 0;
-    }
     // The music is played into nothing, at the pace of a sound card.
     setenv("SDL_AUDIODRIVER", "disk", 0);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
+    const std::string_view only = argc > 1 ? argv[1] : "";
+    if (only == "same-scene") {
+        printSameScene();
+        return 0;
+    }
     fmt::print("| {:52} | measured  | target |\n|---|---|---|\n", "figure");
+    using Measure = std::pair<std::string_view, void (*)()>;
+    for (const auto& [name, measure] : {Measure{"memory", measureMemory},
+                                        {"soak", measureSoak},
+                                        {"road", measureRoad},
+                                        {"window", measureWays}}) {
+        if (only == name) {
+            measure();
+            return 0;
+        }
+    }
     measureMemory();
     measureSoak();
     measureLoading();
     measureRoad();
+    measureWays();
     measureOpenings();
 
     fmt::print(

@@ -64,6 +64,9 @@ struct SceneFactories {
     /// The large pictures that each opens with, by stage, for the splash to get ready while it waits.
     std::function<std::vector<std::string>(int stage)> titlePictures;
     std::function<std::vector<std::string>(int stage)> playAreaPictures;
+    /// Gets what a stage's play area shows first ready, on other threads and over the next frames, for it to
+    /// be built in a moment.
+    std::function<void(int stage)> readyPlayArea;
 };
 
 inline SceneFactories sceneFactories;

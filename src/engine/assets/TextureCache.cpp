@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include <utility>
+
 #include "engine/EngineWork.h"
 #include "engine/assets/Files.h"
 #include "engine/assets/PropertyList.h"
@@ -13,7 +15,7 @@
 namespace fennimore {
 namespace {
 
-constexpr float kWorthAThread = 256 * 256;  // pixels
+constexpr float kLargePixels = 256 * 256;
 /// The title's and the lot's backdrops, and a few more.
 constexpr float kKeptBytes = 24 << 20;
 constexpr Rect kWholeTexture{.left = 0, .bottom = 1, .right = 1, .top = 0};
@@ -22,9 +24,9 @@ float pixelsOf(const Texture& texture) {
     return texture.box().width() * texture.box().height();
 }
 
-/// Worth decoding on a thread of its own, and worth keeping once let go.
+/// Worth getting onto the GPU ahead of its first frame, and worth keeping once let go.
 bool isLarge(const Texture& texture) {
-    return pixelsOf(texture) > kWorthAThread;
+    return pixelsOf(texture) > kLargePixels;
 }
 
 Picture solid(std::string_view name, Size size, Color color) {
@@ -43,9 +45,15 @@ Picture loadPicture(std::string_view file) {
         auto bytes = files().read(file);
         if (!bytes) return placeholder(file);
         auto texture = std::make_shared<Texture>(std::string(file), std::move(*bytes));
-        // A popup's backdrops are then decoded side by side while the rest of it is built, and go to the
-        // GPU in bands over the frames before they are first drawn, if there are any.
-        if (Renderer::exists() && isLarge(*texture)) Renderer::current().prepare(texture);
+        // A popup's pictures are then decoded side by side while the rest of it is built, and its backdrops
+        // go to the GPU in bands over the frames before they are first drawn, if there are any.
+        if (Renderer::exists()) {
+            if (isLarge(*texture)) {
+                Renderer::current().prepare(texture);
+            } else {
+                texture->decodeAhead();
+            }
+        }
         const Size size = texture->sizeInPoints();
         return std::make_shared<PictureData>(
             PictureData{std::string(file), std::move(texture), kWholeTexture, size});
@@ -103,6 +111,16 @@ Picture TextureCache::picture(std::string_view file) {
 
 void TextureCache::loadAhead(std::string_view file) {
     keep(picture(file));
+}
+
+void TextureCache::keepReady(const std::vector<std::string>& files) {
+    std::vector<Picture> before = std::exchange(ready_, {});
+    for (const std::string& file : files) ready_.push_back(picture(file));
+    // Those no longer named are let go as any other.
+    for (Picture& picture : before) {
+        if (isLarge(*picture->texture) && std::ranges::find(ready_, picture) == ready_.end())
+            keep(std::move(picture));
+    }
 }
 
 void TextureCache::clear() {
@@ -166,13 +184,21 @@ void SpriteFrameCache::load(std::string_view file) {
     }
 }
 
+// A software GL clears the room for a texture all at once, some 25 ms for a sheet, and that cannot be
+// split over frames; so the new sheet takes over the old one's, where the two are alike, as the stages' are.
 void SpriteFrameCache::chooseSheetOf(std::string_view name) {
     if (!Renderer::exists()) return;
     const auto chosen = picture(name)->texture;
     for (const auto& texture : alternatives_) {
-        if (texture != chosen) Renderer::current().unload(texture);
+        if (texture == chosen) continue;
+        chosen->takeStorageOf(*texture);
+        Renderer::current().unload(texture);
     }
     Renderer::current().prepare(chosen);
+}
+
+void SpriteFrameCache::decodeSheetOf(std::string_view name) {
+    if (Renderer::exists()) picture(name)->texture->decodeAhead();
 }
 
 Picture SpriteFrameCache::picture(std::string_view name) {

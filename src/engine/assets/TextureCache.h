@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/Service.h"
@@ -18,6 +19,9 @@ public:
     /// Loads a picture that a screen to come shows first thing, so that its first frame need not wait for
     /// it. It is kept like a backdrop.
     void loadAhead(std::string_view file);
+    /// Keeps these, which the screens that this one leads to at once show first thing, decoded and on the
+    /// GPU, whatever is let go, until the next call names others.
+    void keepReady(const std::vector<std::string>& files);
     /// Lets go of every file. Those that nodes still show stay intact, and are found again, and so are the
     /// last large ones let go, up to a few MB: the screens that the player goes back and forth between
     /// then open without decoding and uploading their backdrops again.
@@ -32,6 +36,7 @@ private:
 
     std::map<std::string, Entry, std::less<>> entries_;
     std::deque<Picture> kept_;  // the latest first
+    std::vector<Picture> ready_;
 };
 
 class SpriteFrameCache : public Service<SpriteFrameCache> {
@@ -45,6 +50,8 @@ public:
     /// Of the sheets that are alternatives to one another, keeps ready only the one with this frame. The
     /// others still work, after a stutter.
     void chooseSheetOf(std::string_view name);
+    /// Begins to decode the sheet with this frame, for a `chooseSheetOf` to come.
+    void decodeSheetOf(std::string_view name);
 
     bool has(std::string_view name) const { return frames_.contains(name); }
     Picture picture(std::string_view name);

@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
 
@@ -12,15 +13,31 @@ namespace {
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+
 std::uint32_t bigEndian(std::string_view bytes, size_t at) {
     std::uint32_t value = 0;
     for (const char byte : bytes.substr(at, 4)) value = value << 8 | static_cast<unsigned char>(byte);
     return value;
 }
 
-}  // namespace
+// Straight into the picture's own pixels: through a surface, a stage's sheet would take 25 MB more while it
+// is copied out of it.
+Image decodePng(std::string_view file, std::string_view bytes) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0)
+        throw FileError(file, png.message);
+    png.format = PNG_FORMAT_RGBA;
+    Image image{static_cast<int>(png.width), static_cast<int>(png.height)};
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+    if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) == 0) {
+        png_image_free(&png);
+        throw FileError(file, png.message);
+    }
+    return image;
+}
 
-Image Image::decode(std::string_view file, std::string_view bytes) {
+Image decodeOther(std::string_view file, std::string_view bytes) {
     // Once, and before two threads can race to do it.
     [[maybe_unused]] static const int kReady = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
@@ -29,9 +46,14 @@ Image Image::decode(std::string_view file, std::string_view bytes) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) throw FileError(file, SDL_GetError());
-
     const auto* first = static_cast<const Color*>(surface->pixels);
-    Image image{surface->w, surface->h, {first, first + static_cast<size_t>(surface->w) * surface->h}};
+    return {surface->w, surface->h, {first, first + static_cast<size_t>(surface->w) * surface->h}};
+}
+
+}  // namespace
+
+Image Image::decode(std::string_view file, std::string_view bytes) {
+    Image image = bytes.starts_with(kPngSignature) ? decodePng(file, bytes) : decodeOther(file, bytes);
     for (Color& pixel : image.pixels) {
         if (pixel.a != 255) pixel = pixel.premultiplied();
     }
@@ -63,14 +85,13 @@ void Image::savePng(const std::string& path) const {
 }
 
 std::optional<PngHeader> PngHeader::read(std::string_view bytes) {
-    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
     constexpr size_t kChunkFrame = 12;  // length, type and checksum
     constexpr char kColourWithoutAlpha = 2;
     constexpr float kPointsPerMetre = 72 / 0.0254f;
-    if (!bytes.starts_with(kSignature)) return std::nullopt;
+    if (!bytes.starts_with(kPngSignature)) return std::nullopt;
 
     PngHeader header;
-    for (bytes.remove_prefix(kSignature.size()); bytes.size() >= kChunkFrame;) {
+    for (bytes.remove_prefix(kPngSignature.size()); bytes.size() >= kChunkFrame;) {
         const size_t length = bigEndian(bytes, 0);
         if (length > bytes.size() - kChunkFrame) break;
         const std::string_view type = bytes.substr(4, 4);

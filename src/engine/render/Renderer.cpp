@@ -151,7 +151,7 @@ void Renderer::continuePreparing() {
     for (long budget = kUploadedPixelsAFrame; budget > 0;) {
         const auto next = std::ranges::find_if(preparing_, &Texture::decodeAhead);
         if (next == preparing_.end()) return;
-        if (!(*next)->isUploadBegun() && budget < kUploadedPixelsAFrame) return;
+        if ((*next)->needsStorage() && budget < kUploadedPixelsAFrame) return;
         budget -= (*next)->uploadPart(budget);
         if ((*next)->isUploaded()) preparing_.erase(next);
     }

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <limits>
@@ -24,7 +25,7 @@ std::vector<Image> levelsOf(Image image, bool mipmapped) {
 
 }  // namespace
 
-Texture::Texture(std::string file, std::string bytes, bool mipmapped) : file_(file) {
+Texture::Texture(std::string file, std::string bytes, bool mipmapped) : file_(file), mipmapped_(mipmapped) {
     // Only a PNG tells its size without being decoded.
     const auto header = PngHeader::read(bytes);
     const Image decoded = header ? Image{} : Image::decode(file, bytes);
@@ -43,7 +44,7 @@ Texture::Texture(std::string file, std::string bytes, bool mipmapped) : file_(fi
     };
 }
 
-Texture::Texture(Image image) : file_("a picture"), header_{image.width, image.height} {
+Texture::Texture(Image image) : file_("a picture"), header_{image.width, image.height}, inMemory_(true) {
     decode_ = [image = std::move(image)] { return levelsOf(image, false); };
 }
 
@@ -54,6 +55,7 @@ Texture::~Texture() {
 void Texture::unload() {
     if (name_ != 0) glDeleteTextures(1, &name_);
     name_ = 0;
+    uploaded_ = false;
     decoding_ = {};
     levels_ = {};
 }
@@ -72,13 +74,28 @@ Rect Texture::region(const Rect& pixels) const {
 }
 
 bool Texture::decodeAhead() {
-    if (name_ != 0) return true;
-    if (!decoding_.valid()) decoding_ = std::async(std::launch::async, std::ref(decode_));
+    if (uploaded_ || inMemory_ || !levels_.empty()) return true;
+    if (!decoding_.valid()) {
+        decoding_ = std::async(std::launch::async, [this] {
+            auto levels = decode_();
+            SDL_TLSCleanup();  // the thread ends with the job: else what SDL keeps for it, an error, leaks
+            return levels;
+        });
+    }
     return decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+bool Texture::takeStorageOf(Texture& other) {
+    const bool alike = other.header_.width == header_.width && other.header_.height == header_.height &&
+                       other.mipmapped_ == mipmapped_;
+    if (name_ != 0 || other.name_ == 0 || !alike) return false;
+    name_ = std::exchange(other.name_, 0);
+    other.unload();
+    return true;
+}
+
 void Texture::bind() {
-    if (!isUploaded()) uploadPart(std::numeric_limits<long>::max());
+    if (!uploaded_) uploadPart(std::numeric_limits<long>::max());
     glBindTexture(GL_TEXTURE_2D, name_);
     for (const auto& [x, y, image] : std::exchange(patches_, {})) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -89,8 +106,9 @@ void Texture::bind() {
 // A software GL copies a large sheet for tens of milliseconds, so the copy goes in bands of rows, each
 // frame taking a few. Every level's storage comes first, so that a band never reallocates it.
 long Texture::uploadPart(long pixels) {
+    if (uploaded_) return 0;
     const NamedWork work("uploading", file_);
-    if (name_ == 0) beginUpload();
+    if (levels_.empty()) beginUpload();
     glBindTexture(GL_TEXTURE_2D, name_);
     long sent = 0;
     while (level_ < levels_.size() && sent < pixels) {
@@ -112,17 +130,37 @@ long Texture::uploadPart(long pixels) {
             row_ = 0;
         }
     }
-    if (level_ == levels_.size()) levels_ = {};
+    if (level_ == levels_.size()) {
+        levels_ = {};
+        uploaded_ = true;
+    }
     return sent;
 }
 
+// The pixels come from another thread: a picture decoded on the main thread would hold up its frame
+// for as long as the decoding takes.
 void Texture::beginUpload() {
     {
         const NamedWork work("waiting for the decoding of", file_);
-        levels_ = decoding_.valid() ? decoding_.get() : decode_();
+        if (inMemory_) {
+            levels_ = decode_();
+        } else {
+            decodeAhead();
+            levels_ = decoding_.get();
+        }
     }
     level_ = 0;
     row_ = 0;
+    // A file that could not be decoded stands as a placeholder of another size.
+    const Image& first = levels_.front();
+    if (name_ != 0 && (first.width != header_.width || first.height != header_.height)) {
+        glDeleteTextures(1, &name_);
+        name_ = 0;
+    }
+    if (name_ == 0) makeStorage();
+}
+
+void Texture::makeStorage() {
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,

@@ -1,5 +1,6 @@
-// An image on its way to the GPU. A file is decoded only when something first draws it, so a game
-// that draws nothing (the tests, mostly) needs neither pixels nor a GL context.
+// An image on its way to the GPU. A file is decoded only when something is about to draw it, so that a
+// game that draws nothing (the tests, mostly) needs neither pixels nor a GL context, and always on another
+// thread, so that the main thread at most waits for it.
 #pragma once
 
 #include <functional>
@@ -32,9 +33,13 @@ public:
     /// Goes on with the upload, by whole rows, until about this many pixels have gone to the GPU, and gives
     /// the number that went. Wants the pixels decoded (`decodeAhead`).
     long uploadPart(long pixels);
-    bool isUploadBegun() const { return name_ != 0; }
+    /// Whether the upload must first make room on the GPU, which a software GL does all at once.
+    bool needsStorage() const { return name_ == 0; }
     /// On the GPU to its last row, so that drawing it will not stall.
-    bool isUploaded() const { return name_ != 0 && levels_.empty(); }
+    bool isUploaded() const { return uploaded_; }
+    /// Takes over the room on the GPU of a texture of the same size and kind, which is let go, so that the
+    /// upload only copies. False, with nothing done, where the two differ or this one has room already.
+    bool takeStorageOf(Texture& other);
     /// Overwrites some pixels, from the next `bind` on.
     void patch(int x, int y, Image image) { patches_.push_back({x, y, std::move(image)}); }
     /// Finishes the upload first: a picture is never drawn in part.
@@ -50,13 +55,17 @@ private:
     };
 
     void beginUpload();
+    void makeStorage();
 
     std::string file_;  // for the frame log
     PngHeader header_;
+    bool mipmapped_ = false;
+    bool inMemory_ = false;                       // its pixels need no decoding
     std::function<std::vector<Image>()> decode_;  // gives the mipmap levels
     std::future<std::vector<Image>> decoding_;
     std::vector<Patch> patches_;
-    unsigned name_ = 0;
+    unsigned name_ = 0;  // its room on the GPU, for every level
+    bool uploaded_ = false;
     std::vector<Image> levels_;  // those of an upload under way
     size_t level_ = 0;           // the first with rows still to go
     int row_ = 0;

@@ -62,6 +62,8 @@ void CommonPlayArea_ScorePanel::tapStageButton(int target) {
 }
 
 void CommonPlayArea_ScorePanel::leaveForStage(int target) {
+    // The pictures it opens with are then decoded and uploaded while this stage is still shown.
+    if (sceneFactories.readyPlayArea) sceneFactories.readyPlayArea(target);
     carSound_.stop();
     for (Node* screen : {&playArea_->layer(), static_cast<Node*>(this)}) {
         screen->stopAllActions();

@@ -13,7 +13,7 @@ double millisecondsOf(const auto& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-class Samples {
+class Timings {
 public:
     void time(const auto& work) { add(millisecondsOf(work)); }
     void add(double milliseconds) { values_.push_back(milliseconds); }
