@@ -114,8 +114,8 @@ bool GiftShopPopup::onTouchesBegan(const Touch& touch) {
     } else if (takes(priceButton_)) {
         acknowledge(priceButton_);
         payDiamonds();
-    } else if (close_->tag() != TappedLatchTag && close_->contains(touch)) {
-        close_->setTag(TappedLatchTag);
+    } else if (close_->tag() != kTappedLatchTag && close_->contains(touch)) {
+        close_->setTag(kTappedLatchTag);
         acknowledge(close_);
         close();
     }

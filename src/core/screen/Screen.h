@@ -17,7 +17,7 @@ inline constexpr Vec2 kHiddenPosition{100000, 100000};
 /// The opacity of a button that does not act.
 inline constexpr int kDimmed = 150;
 /// A button takes it at its first tap, and then no second one.
-inline constexpr int TappedLatchTag = 10;
+inline constexpr int kTappedLatchTag = 10;
 
 // Screens find out what is open by these tags.
 inline constexpr int kHudTag = 1010;

@@ -32,11 +32,11 @@ void Mechanic::keepMoving() {
 }
 
 bool Mechanic::takesTap(const Touch& touch) const {
-    return contains(touch) && tag() != TappedLatchTag && isVisible() && opacity() == 255;
+    return contains(touch) && tag() != kTappedLatchTag && isVisible() && opacity() == 255;
 }
 
 void Mechanic::answerTap(std::function<void()> then) {
-    setTag(TappedLatchTag);
+    setTag(kTappedLatchTag);
     TapEffect(this);
     run(after(0.3f, [this, then = std::move(then)] {
         setTag(kReadyTag);

@@ -13,8 +13,8 @@ void PagePopup::buildFrame(const Frame& frame) {
 }
 
 bool PagePopup::onTouchesBegan(const Touch& touch) {
-    if (closeButton_->tag() != TappedLatchTag && isTapped(closeButton_, touch) && mayClose()) {
-        closeButton_->setTag(TappedLatchTag);
+    if (closeButton_->tag() != kTappedLatchTag && isTapped(closeButton_, touch) && mayClose()) {
+        closeButton_->setTag(kTappedLatchTag);
         onClosing();
         TapSound();
         TapEffect(closeButton_);
