@@ -44,7 +44,7 @@ void loadConfiguration() {
 }
 
 CarConfig carConfig(int stage, int level) {
-    const bool inRange = stage >= 1 && stage <= kStageCount && level >= 1 && level <= kCarLevelCount;
+    const bool inRange = stage >= 1 && stage <= kStageCount && isCarLevel(level);
     const Property* entry = inRange ? globals.DictCar[carIndex(stage, level)] : nullptr;
     if (!entry) return {};
     const Property& car = *entry;

@@ -22,6 +22,10 @@ inline constexpr int kMoneyTruckSlot = 11;
 inline constexpr int kHighestPlayerLevel = 1'000'000;
 inline constexpr int kHighestCarSpeed = 1000;
 
+constexpr bool isCarLevel(int level) {
+    return level >= 1 && level <= kCarLevelCount;
+}
+
 /// The language id under which the texts appear as written.
 inline constexpr int kEnglish = 13;
 

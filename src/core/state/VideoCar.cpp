@@ -17,8 +17,7 @@ std::optional<Reservation> reservedVideoCar() {
     const Reservation car{.stage = store().get(keys::videoCarStage),
                           .block = store().get(keys::videoCarBlock),
                           .level = store().get(keys::videoCarLevel)};
-    if (car.stage < 1 || car.stage > kStageCount || car.level < 1 || car.level > kCarLevelCount)
-        return std::nullopt;
+    if (car.stage < 1 || car.stage > kStageCount || !isCarLevel(car.level)) return std::nullopt;
     return car;
 }
 

@@ -19,10 +19,6 @@ bool hasRoom(const CarLot& lot) {
     return false;
 }
 
-bool isCarLevel(int level) {
-    return level >= 1 && level <= kCarLevelCount;
-}
-
 }  // namespace
 
 bool canDeliverCar(const CarLot& lot, const Reservation& car, int stage) {
