@@ -98,7 +98,7 @@ def display_face(play):
     return _finished(TTFont(io.BytesIO(play)), DISPLAY_FAMILY, DISPLAY_STYLE)
 
 
-def overhangs(font):
+def _overhangs(font):
     """The glyph of each letter whose ink reaches past its advance by more than a hair, and where its ink ends."""
     glyf, widths, hair = font["glyf"], font["hmtx"], HAIR * font["head"].unitsPerEm
     found = {}
@@ -112,9 +112,9 @@ def overhangs(font):
 
 def _finished(font, family, style, notices=None):
     """The font's bytes, with no letter reaching into the next, and our name in every record that names it. The
-    copyright notice is the source's, or the one given in `notices` with the other records it holds."""
+    source's notices stay, but for those that `notices` gives, such as the copyright of a font made of two."""
     widths = font["hmtx"]
-    for name, end in overhangs(font).items():
+    for name, end in _overhangs(font).items():
         widths[name] = (end, widths[name][1])
     names = font["name"]
     version = names.getDebugName(5).removeprefix("Version ")
