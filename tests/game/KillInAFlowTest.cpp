@@ -246,6 +246,22 @@ const Flow kFlows[] = {
          },
      .input = [](Driver& game) { game.drag(kOilButton, carOfLevel(4, 0)); },
      .wholeEffect = 40},
+    {.name = "MergeOfAnOiledCar",
+     // Undone, the merge leaves the whole run owed; booked, it has ended the run.
+     .setUp =
+         [](Driver& game) {
+             park({{3, 12}, {4, 12}}, 12);
+             grant(Booster::Oil, 1);
+             setStageCarRunningScorePerSecond(12, 2270, 1);
+             toPlayArea(game);
+             game.drag(kOilButton, carOfLevel(12, 0));
+             game.wait(2);
+         },
+     .input = [](Driver& game) { mergeTwo(game, 12); },
+     .wholeEffect = 8,
+     .look = lotCars,
+     .shownBefore = "12 12",
+     .shownAfter = "13"},
     {.name = "JackpotReward",
      .setUp = askForAJackpotVideo,
      .input = [](Driver& game) { game.callback("getReward"); },

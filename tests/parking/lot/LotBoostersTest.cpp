@@ -206,5 +206,86 @@ std::string nameOf(const testing::TestParamInfo<OilMoment>& info) {
 
 INSTANTIATE_TEST_SUITE_P(AfterTheDrop, OilEnding, testing::ValuesIn(momentsAfterOiling()), nameOf);
 
+/// A moment in the merge of a level-12 car, oiled 2 s before, with the other, which invents level 13 and so
+/// is booked 4.8 s after it begins.
+struct OiledMerge {
+    std::string_view name;
+    /// After the merge begins; the frame in which it is booked when negative.
+    double seconds;
+    Ending ending;
+    bool oilsTheTarget;
+    /// Whether the next launch finds the new car, and the run ended with the merge.
+    bool stands;
+};
+
+void PrintTo(const OiledMerge& merge, std::ostream* out) {
+    *out << merge.name;
+}
+
+class MergeOfAnOiledCar : public LotBoostersTest, public testing::WithParamInterface<OiledMerge> {};
+
+TEST_P(MergeOfAnOiledCar, EndsTheRunOnlyWithTheMergeThatTheNextLaunchFinds) {
+    const OiledMerge& merge = GetParam();
+    constexpr Coins kPayout = 454;
+    prepare({{3, 12}, {4, 12}}, 12);
+    grant(Booster::Oil, 1);
+    setStageCarRunningScorePerSecond(12, 5 * kPayout, 1);
+    toPlayArea();
+    const Coins before = coinBalance(1);
+    drag(kOilButton, at(12, merge.oilsTheTarget ? 0 : 1));
+    wait(2);
+    drag(at(12, 1), at(12, 0));
+    const Coins beforeTheMerge = coinBalance(1);
+    ASSERT_GT(beforeTheMerge, before);
+    if (merge.seconds >= 0) {
+        wait(merge.seconds);
+    } else {
+        for (int frame = 0; frame < 600 && saved() != Cars{{3, 13}}; ++frame) game().frame();
+        ASSERT_EQ(saved(), (Cars{{3, 13}}));
+    }
+    if (merge.ending == Ending::BackgroundThenForeground) {
+        game().background();
+        wait(3);
+        game().foreground();
+        wait(10);
+        EXPECT_EQ(coinBalance(1), beforeTheMerge)
+            << "the merge was booked in the background, and ended the run";
+    }
+    if (merge.ending == Ending::BackThenKill) game().back();
+    restart();
+    toPlayArea();
+    wait(10);
+
+    const Coins paid = merge.stands ? beforeTheMerge : before + 30 * kPayout;
+    EXPECT_EQ(saved(), (merge.stands ? Cars{{3, 13}} : Cars{{3, 12}, {4, 12}}));
+    EXPECT_EQ(getTotalCarMergedInStage(1), merge.stands ? 1 : 0);
+    EXPECT_EQ(coinBalance(1), paid);
+    EXPECT_THAT(texts(), testing::Contains(valueConverter(paid)));
+    EXPECT_EQ(store().get(keys::owedCoins(1)), 0);
+
+    restart();
+    toPlayArea();
+    wait(5);
+    EXPECT_EQ(coinBalance(1), paid);
+}
+
+// Name, moment, ending, whether the target is the oiled car, whether the merge stands.
+const OiledMerge kOiledMerges[] = {
+    {"KilledAsItBegins", 0, Ending::Kill, true, false},
+    {"KilledWhileThePopupShows", 1.4, Ending::Kill, true, false},
+    {"KilledJustBeforeItIsBooked", 4.7, Ending::Kill, true, false},
+    {"KilledAsItIsBooked", -1, Ending::Kill, true, true},
+    {"KilledAfter", 6, Ending::Kill, true, true},
+    {"DraggedCarOiledKilledMidway", 1.4, Ending::Kill, false, false},
+    {"DraggedCarOiledKilledAsItIsBooked", -1, Ending::Kill, false, true},
+    {"AwayAndBackMidway", 1.4, Ending::BackgroundThenForeground, true, true},
+    {"ScreenLeftMidway", 1, Ending::BackThenKill, true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moments, MergeOfAnOiledCar, testing::ValuesIn(kOiledMerges),
+                         [](const testing::TestParamInfo<OiledMerge>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace
 }  // namespace fennimore

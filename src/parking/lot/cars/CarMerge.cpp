@@ -57,6 +57,8 @@ void CarMerge::mergerCarEffect(ParkingBlock& target, ParkingBlock& other, float 
         // Until the popup opens the lot is busy, and so takes no touch; the old cars stay until the end.
         lot_.run(after(reveal.popupSeconds, [this, level] { openNewCarPopup(level + 1); }));
     }
+    // On the lot, which its deck leaves after: a lot left meanwhile books the merge, and so ends an oiled
+    // car's run, before that run could be paid out as its car leaves.
     settleAfter(lot_, approachSeconds + 2 * kSwingSeconds + holdSeconds, Owed{},
                 [this, &target, &other, invents] { complete(target, other, invents); });
 }

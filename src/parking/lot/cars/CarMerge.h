@@ -3,7 +3,7 @@
 // The merge is one step, once the cars have swung round and, when they invent a level, have waited while
 // the new-car popup shows it: the cars, the counts and the new level are saved together. The step comes
 // early when the screen is left or the app goes to the background; killed before it, the game keeps both
-// cars and has counted nothing.
+// cars, has counted nothing and still owes what is left of an oiled car's run. The step ends that run.
 #pragma once
 
 #include "core/screen/Screen.h"

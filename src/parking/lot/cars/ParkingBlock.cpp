@@ -140,15 +140,17 @@ void ParkingBlock::keepMarkersUnderCar() {
     boxMarker_->setPosition(car_->position());
 }
 
+// An oiled car pays nothing while it merges, but its run stays owed until the merge is booked: a kill
+// before that brings both cars back, and so must pay the run as a kill without the merge would.
 void ParkingBlock::beginMerge() {
     calmDown();
-    endOil();
     showRing(false);
     enter(State::Merging);
 }
 
 void ParkingBlock::promote() {
     calmDown();
+    endOil();
     car_->setPosition(home_);
     showLevel(level_ + 1);
     car_->changeCarLight(level_);

@@ -63,7 +63,7 @@ public:
 
     // An oiled car's payouts are owed from the drop of the can, so that a kill loses none of them: what
     // is left is paid as the lot leaves, or else by the next launch. The background only pauses them.
-    // A merge or a sale ends them.
+    // A sale ends them, and so does a merge, as it is booked; until then the merge only holds them.
     bool isOiled() const { return oilRun_ != nullptr; }
     /// Each payout is worth `payout` for now.
     void oil(Coins payout);
