@@ -132,6 +132,10 @@ void Car_PlayArea1::saveCarPlaces() {
     lanes_->savePlaces();
 }
 
+void Car_PlayArea1::refreshEarnings() {
+    lanes_->saveEarnings();
+}
+
 void Car_PlayArea1::changeCarLight(int slot, int level) {
     if (Lane* lane = lanes_->find(slot)) lane->changeCarLight(level);
 }
