@@ -21,6 +21,9 @@ namespace {
 constexpr int kLotZ = 100;
 constexpr int kHudZ = 100'000;
 constexpr int kBubbleZ = 1'000'000;
+/// A kill leaves no moment to save in, so the cars' places are also saved as they run: after one, every car
+/// comes back as it was at most this long before.
+constexpr float kSecondsBetweenPlaceSaves = 0.5f;
 
 constexpr std::array<std::string_view, kStageCount> kMusic{"play area music.mp3", "play area 2 music.mp3",
                                                            "play area 3 music.mp3"};
@@ -51,6 +54,9 @@ bool Car_PlayArea1::init() {
     restoreRunningCars();
     refreshDisplays();
     schedule("showHintIdle", 1, [this] { boosters_->showHintIdle(); });
+    schedule("saveCarPlaces", kSecondsBetweenPlaceSaves, [this] {
+        if (isSelected()) saveCarPlaces();
+    });
     scheduleUpdate();
     if (!globals.isIphone5) setScale(0.75f, 1);
     return true;
@@ -124,6 +130,10 @@ void Car_PlayArea1::removeCarToTrack(int slot, int /*level*/) {
 
 void Car_PlayArea1::saveCarPlaces() {
     lanes_->savePlaces();
+}
+
+void Car_PlayArea1::refreshEarnings() {
+    lanes_->saveEarnings();
 }
 
 void Car_PlayArea1::changeCarLight(int slot, int level) {

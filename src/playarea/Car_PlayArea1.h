@@ -34,6 +34,7 @@ public:
     void removeCarToTrack(int slot, int level) override;
     int blockOnSlot(int slot) const override { return lanes_ ? lanes_->blockOn(slot) : 0; }
     void saveCarPlaces() override;
+    void refreshEarnings() override;
     void changeCarLight(int slot, int level);
     void carMoveInTrack() {}
 

@@ -164,6 +164,8 @@ void ShopPopup::orderPerk(Button& sender, Order order) {
 
     if (isTrack) {
         buyTrack(order.row, stage());
+        // At once, as the play area may have stopped its steps to leave for another stage.
+        if (auto* playArea = ancestor<PlayArea>()) playArea->refreshEarnings();
         tutorial_->trackBought();
     } else {
         buyCoupon(order.row, cars_->levelsSoldForCoins(), stage());

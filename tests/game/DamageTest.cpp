@@ -7,6 +7,7 @@
 #include "engine/assets/Files.h"
 #include "engine/platform/SaveFile.h"
 #include "monkey/Dice.h"
+#include "playarea/traffic/TrackPath.h"
 #include "support/GameTest.h"
 
 namespace fennimore {
@@ -16,7 +17,9 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
+using testing::Ge;
 using testing::HasSubstr;
+using testing::Lt;
 
 auto saying(std::string_view text) {
     return Field(&RecordingShell::Message::text, HasSubstr(std::string(text)));
@@ -110,13 +113,13 @@ TEST_F(Damage, NonsenseInAFileStopsTheLaunchOrIsPlayedThrough) {
 TEST_F(Damage, AbsurdSavedNumbersAreReadWithinBoundsAndLeftAsTheyAre) {
     toTitle();
     constexpr int kMost = std::numeric_limits<int>::max();
-    const std::array absurd{keys::inventedCars(1),   keys::openBlocks(1),   keys::carInBlock(1, 1),
-                            keys::boxCarLevel(1),    keys::openLanes(1),    keys::playerLevel(1),
-                            keys::carSpeed(50, 1),   keys::currentTrack(1), keys::awayDay,
-                            keys::lanePosition(1, 1)};
+    const std::array absurd{keys::inventedCars(1), keys::openBlocks(1),   keys::carInBlock(1, 1),
+                            keys::boxCarLevel(1),  keys::openLanes(1),    keys::playerLevel(1),
+                            keys::carSpeed(50, 1), keys::currentTrack(1), keys::awayDay};
     for (const int value : {kMost, -kMost - 1}) {
         restart();
         for (const Key<int>& key : absurd) store().save(key, value);
+        store().save(keys::lanePosition(1, 1), value);
         store().save(keys::spineResetData, value);
         store().save(keys::laneOfBlock(1, 1), 1);
         store().save(keys::boxInterval(1), 0);
@@ -125,7 +128,13 @@ TEST_F(Damage, AbsurdSavedNumbersAreReadWithinBoundsAndLeftAsTheyAre) {
         store().save(keys::wentToBackground, true);
         playAWhile();
         EXPECT_EQ(shows("Stage1_TopCar50.png"), value > 0);
-        EXPECT_GE(getControlPointOfCarRunning(1, 1), 0);
+        // A car on the track saves where it stands as it runs; without one the number is left as it is.
+        const int place = store().get(keys::lanePosition(1, 1));
+        if (value > 0) {
+            EXPECT_THAT(place, AllOf(Ge(0), Lt(TrackPath(circuitOf(1).vertices).size())));
+        } else {
+            EXPECT_EQ(place, value);
+        }
         for (const Key<int>& key : absurd) EXPECT_EQ(store().get(key), value) << key.name();
     }
 }

@@ -25,6 +25,7 @@
 #include "parking/CarSprite.h"
 #include "parking/lot/Common_CarParkingView.h"
 #include "playarea/Car_PlayArea1.h"
+#include "playarea/traffic/TrackPath.h"
 #include "rewards/Common_PopupNavigator.h"
 #include "shops/GiftShopPopup.h"
 
@@ -546,6 +547,61 @@ INSTANTIATE_TEST_SUITE_P(Flows, KillInAFlow,
                                           testing::Values(Leaving::Kill, Leaving::Background,
                                                           Leaving::BackKey)),
                          nameOf);
+
+// Two cars of one speed run a second apart, and the game is killed in the foreground: the next launch puts
+// each back a little behind where it was, and the two apart, however soon after the second car the kill came.
+TEST(KillOnTheTrack, TheNextLaunchPutsEachCarBackNearWhereItWas) {
+    constexpr Vec2 kMapButton{581, 998};
+    constexpr int kLevel = 12;
+    /// Half a second's drive, and a frame.
+    constexpr int kMostStridesBehind = 31;
+    const auto parkedCar = [] {
+        for (const Shown& car : allShown("CarSprite")) {
+            if (car.node->ancestor<CarLot>() && car.node->opacity() == 255) return car.centre();
+        }
+        ADD_FAILURE() << "no car is parked";
+        return Vec2{};
+    };
+    const TrackPath path(circuitOf(1).vertices);
+
+    for (const double moment : {0.0, 0.1, 0.3, 0.45, 0.6, 1.0, 2.5, 6.0}) {
+        SCOPED_TRACE(testing::Message() << "killed " << moment << " s after the second car");
+        const TempFolder folder;
+        Driver game(folder / "save.db");
+        wallClock().set(kFirstLaunch);
+        rng().seed(1);
+        ASSERT_TRUE(game.launch());
+        game.wait(kSplashSeconds);
+        park({{1, kLevel}, {2, kLevel}}, kLevel);
+        openLanes(2);
+        toPlayArea(game);
+        game.drag(parkedCar(), kMapButton);
+        game.wait(1);
+        game.drag(parkedCar(), kMapButton);
+        game.wait(moment);
+        ASSERT_EQ(getTotalRunningCarInStage(1), 2);
+        const std::array left{globals.PointToMoveCar[1], globals.PointToMoveCar[2]};
+        const int stride = getSpeedOfRunningCarInStage(kLevel, 1);
+
+        game.restart();
+        wallClock().set(kNextLaunch);
+        ASSERT_TRUE(game.launch());
+        game.wait(kSplashSeconds);
+        globals.WhichStageSelected = 1;
+        scenes().replace(sceneFactories.playArea());
+        // Where each is drawn in the first frame.
+        const std::array back{globals.PointToMoveCar[1], globals.PointToMoveCar[2]};
+        EXPECT_NE(back[0], back[1]) << "both cars run on one point";
+        for (size_t car = 0; car < back.size(); ++car) {
+            const int behind = (left.at(car) - back.at(car) + path.size()) % path.size();
+            EXPECT_LE(behind, kMostStridesBehind * stride)
+                << "car " << car + 1 << " left at point " << left.at(car) << " comes back at "
+                << back.at(car);
+        }
+        game.wait(1);
+        EXPECT_EQ(runningPlayArea()->blockOnSlot(1) + runningPlayArea()->blockOnSlot(2), 3) << "both run";
+    }
+}
 
 }  // namespace
 }  // namespace fennimore

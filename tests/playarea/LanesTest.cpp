@@ -229,6 +229,34 @@ TEST_F(LanesTest, ATrackBoughtRaisesWhatTheRunningCarsEarnAtOnce) {
     EXPECT_EQ(coinBalance(1) - before, 440u);
 }
 
+// In the moment between a stage button's tap and the fade the lot's shop still sells, while the play area's
+// steps have stopped: the saved total, from which a kill or the time away pays, must not keep the old figure.
+TEST_F(LanesTest, ATrackBoughtAsTheStageChangesIsInTheSavedEarnings) {
+    constexpr Coins kScore = 6'200'000;
+    inventUpTo(30);
+    saveRacing(1, {.level = 30, .score = kScore});
+    store().save(keys::unlockedStages, 2);
+    setDEfGrocery(50);
+    toPlayArea();
+    ASSERT_EQ(getStageCarTotalEarningPerSecond(1), kScore);
+
+    tap(kRightTab);
+    tapOn("CommonScore_Panel_CarPlus.png");
+    tapOn("Track");
+    tap({530, 726});
+    ASSERT_EQ(globals.WhichStageSelected, 1) << "the stage has changed before the buy";
+    ASSERT_EQ(getGrocery(), 0) << "the track was not bought";
+    constexpr Coins kBoosted = 6'820'000;
+    EXPECT_EQ(getStageCarRunningScorePerSecond(30, 1), kBoosted);
+    EXPECT_EQ(getStageCarTotalEarningPerSecond(1), kBoosted);
+    wait(0.5);
+    ASSERT_EQ(globals.WhichStageSelected, 2);
+
+    restart();
+    toTitle();
+    EXPECT_EQ(getStageCarTotalEarningPerSecond(1), kBoosted);
+}
+
 TEST_F(LanesTest, TheMoneyTruckChangesSidesOfTheBridgeOnlyWhereItsStridesMeetASwitch) {
     constexpr int kOver = kBridgeZ + kMoneyTruckSlot;
     constexpr int kUnder = kBridgeZ - 1;

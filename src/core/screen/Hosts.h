@@ -52,6 +52,8 @@ public:
     /// Translates the text.
     virtual void showWalkThrougHintPopup(Vec2 target, float spotScale, std::string_view text) = 0;
     virtual void hideWalkThroughHintPopup() = 0;
+    /// Works out afresh what the cars on the track earn, and shows and saves it, whatever else has stopped.
+    virtual void refreshEarnings() = 0;
 
 protected:
     ~PlayArea() = default;
