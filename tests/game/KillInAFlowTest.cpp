@@ -564,8 +564,11 @@ TEST(KillOnTheTrack, TheNextLaunchPutsEachCarBackNearWhereItWas) {
     };
     const TrackPath path(circuitOf(1).vertices);
 
-    for (const double moment : {0.0, 0.1, 0.3, 0.45, 0.6, 1.0, 2.5, 6.0}) {
-        SCOPED_TRACE(testing::Message() << "killed " << moment << " s after the second car");
+    // The second car sent a second after the first, or at once.
+    for (const auto& [gap, moment] : std::vector<std::pair<double, double>>{
+             {1, 0}, {1, 0.1}, {1, 0.3}, {1, 0.45}, {1, 0.6}, {1, 1}, {1, 2.5}, {1, 6}, {0, 0}, {0, 0.2}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "sent " << gap << " s apart, killed " << moment << " s after the second car");
         const TempFolder folder;
         Driver game(folder / "save.db");
         wallClock().set(kFirstLaunch);
@@ -576,7 +579,7 @@ TEST(KillOnTheTrack, TheNextLaunchPutsEachCarBackNearWhereItWas) {
         openLanes(2);
         toPlayArea(game);
         game.drag(parkedCar(), kMapButton);
-        game.wait(1);
+        game.wait(gap);
         game.drag(parkedCar(), kMapButton);
         game.wait(moment);
         ASSERT_EQ(getTotalRunningCarInStage(1), 2);

@@ -46,6 +46,8 @@ void Lanes::remove(int slot) {
 }
 
 void Lanes::carsChanged() {
+    // A car sent out just after another would come back on its point after a kill before the next save.
+    savePlaces();
     saveEarnings();
     screen_.parkingView().refreshTrackCount();
 }
