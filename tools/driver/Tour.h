@@ -49,6 +49,20 @@ struct Caption {
     bool isCramped() const { return room < kLeastRoom * size; }
 };
 
+/// A text shown on the screen, and how far its letters keep from the nearest edge of the screen.
+struct TextOnScreen {
+    /// In points: nearer, letters look cut off by the edge of a phone's screen.
+    static constexpr float kLeastRoom = 12;
+
+    std::string text;
+    float room;  ///< in points; below 0 when the letters run off the screen
+
+    bool isCramped() const { return room < kLeastRoom; }
+};
+
+/// The texts shown whole and uncovered, apart from a tutorial's hand.
+std::vector<TextOnScreen> textsOnScreen();
+
 /// The texts shown on the pictures that they are children of, whole and uncovered, apart from a tutorial's
 /// hand. Draws the screen four times over to tell what shows of the pictures.
 std::vector<Caption> captionsOnPictures(Driver& game);
