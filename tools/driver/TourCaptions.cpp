@@ -1,6 +1,6 @@
-// Where the words on the screen stand against the edges of the screen and of the pictures they are written on.
-// The pictures' edges are told from drawings of the screen with the words and the pictures changed: no GL is
-// read but the screen's pixels.
+// Where the words on the screen stand against the edges of the screen and of the pictures they are written
+// on. The pictures' edges are told from drawings of the screen with the words and the pictures changed: no GL
+// is read but the screen's pixels.
 #include <cmath>
 
 #include "core/screen/widgets/HintAnimation.h"
@@ -63,8 +63,8 @@ private:
     std::vector<bool> changed_;
 };
 
-/// From the edge of the letters, away from them by `step` (a point across or up): how far the picture goes on,
-/// or, below 0, how far back under the letters it begins.
+/// From the edge of the letters, away from them by `step` (a point across or up): how far the picture goes
+/// on, or, below 0, how far back under the letters it begins.
 float roomFrom(const std::function<bool(Vec2)>& picture, Vec2 edge, Vec2 step) {
     const auto shows = [&](float points) { return picture(edge + step * (points + 0.5f)); };
     float points = 0;
@@ -160,7 +160,8 @@ private:
 
 /// A text shown whole and uncovered, apart from a tutorial's hint.
 bool isReadable(const Shown& shown, const std::vector<Shown>& tree) {
-    return !isHint(*shown.node) && shown.node->opacity() > 0 && isWhole(*shown.node) && !isCovered(shown, tree);
+    return !isHint(*shown.node) && shown.node->opacity() > 0 && isWhole(*shown.node) &&
+           !isCovered(shown, tree);
 }
 
 }  // namespace

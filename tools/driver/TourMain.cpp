@@ -28,8 +28,8 @@ int main(int argc, char** argv) try {
         for (const TextOnScreen& text : textsOnScreen()) {
             if (!text.isCramped()) continue;
             ++cramped;
-            std::cerr << fmt::format("{}: \"{}\" keeps {} points from the edge of the screen\n", name, text.text,
-                                     text.room);
+            std::cerr << fmt::format("{}: \"{}\" keeps {} points from the edge of the screen\n", name,
+                                     text.text, text.room);
         }
         game.screenshot().savePng(folder / (name + ".png"));
     });
