@@ -1,6 +1,8 @@
 #include "core/Launch.h"
 
+#include <charconv>
 #include <filesystem>
+#include <string>
 
 #include "core/Settings.h"
 #include "core/SplashScreen.h"
@@ -22,21 +24,35 @@
 namespace fennimore {
 namespace {
 
-/// The host lists the names of its flags under the numbers from 1000 up to "SpineResetData", each name a
-/// value of its own. No listing can therefore run past as many numbers as the store holds values, and a
-/// damaged count stops there rather than hold up the launch for minutes.
-void resetSpineFlags() {
-    constexpr int kFirstName = 1000;
-    const auto lastListed = static_cast<std::int64_t>(kFirstName - 1 + store().size());
-    for (std::int64_t number = kFirstName;
-         number <= std::min<std::int64_t>(store().get(keys::spineResetData), lastListed); ++number) {
-        const std::string flag =
-            std::string(keys::kSpineFlagPrefix) + store().get(keys::spineFlagName(static_cast<int>(number)));
-        store().set(Key<bool>(flag), false);
+constexpr int kFirstSpineName = 1000;
+
+/// The largest number under which the store holds a name, written as the launch reads it; one less than
+/// the first when there is none.
+int lastListedSpineName() {
+    int last = kFirstSpineName - 1;
+    for (const std::string& key : store().names()) {
+        int number = 0;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+        if (error == std::errc{} && number > last && key == std::to_string(number)) last = number;
     }
+    return last;
+}
+
+/// The host lists the names of its flags under the numbers from 1000 up to "SpineResetData", each name a
+/// value of its own. Every number past the last one listed reads the empty name and clears the same one
+/// flag, so the count stops there once that flag is cleared, and a damaged count costs nothing.
+void resetSpineFlags() {
+    const int lastListed = lastListedSpineName();
+    const auto clear = [](const std::string& name) {
+        store().set(Key<bool>(std::string(keys::kSpineFlagPrefix) + name), false);
+    };
+    std::int64_t number = kFirstSpineName;  // which may pass the largest int
+    for (; number <= std::min(store().get(keys::spineResetData), lastListed); ++number)
+        clear(store().get(keys::spineFlagName(static_cast<int>(number))));
+    if (number <= store().get(keys::spineResetData)) clear("");
     store().set(keys::spineIndex, 1);
     store().set(keys::spineFirstOpen, false);
-    store().save(keys::spineResetData, kFirstName);
+    store().save(keys::spineResetData, kFirstSpineName);
 }
 
 void saveAdLayout() {

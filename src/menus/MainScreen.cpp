@@ -55,6 +55,10 @@ bool MainScreen::init() {
     globals.isMainScreen = true;
     demoClass::Show_Banner();
     textures().clear();
+    // The back key can cut a stage switch short after it began to decode the other stage's sheet.
+    schedule("letGoOfSheets", 0.1f, [this] {
+        if (spriteFrames().letGoOfUnchosen()) unschedule("letGoOfSheets");
+    });
     run(after(1, [] {
         demoClass::QvpPromotion_ShowHomeScreenPopup(true);
         globals.isFirstTime = true;

@@ -44,7 +44,7 @@ void DailyChallange::createDailyChallange() {
 DailyChallange::Row DailyChallange::buildRow(Node& list, int slot, float y) {
     const int type = challengeTypeInSlot(slot);
     // A slot may have been claimed in another stage, whose counters are its own.
-    const bool finished = CheckDailyChallange(type, stage()) || GetChallangeStatus(slot);
+    const bool finished = isSlotComplete(slot, stage()) || GetChallangeStatus(slot);
     Row row{.challenge = &kChallenges[type]};
 
     row.icon = slot == kVideoSlot
@@ -53,7 +53,9 @@ DailyChallange::Row DailyChallange::buildRow(Node& list, int slot, float y) {
     row.description = LabelCreate(list, row.challenge->text, {.at = {290, y}, .size = 25, .box = {280, 100}});
     row.barBack = createSprite(list, "DC_ProgressBack.png", {290, y - 65}, 2);
     row.bar = createProgress(*row.barBack, "DC_Progress.png", row.barBack->centre());
-    row.bar->setPercentage(static_cast<float>(row.challenge->percent(stage())));
+    // A slot of a type that the game does not know looks like the video challenge, but counts nothing.
+    const int percent = holdsKnownChallenge(slot) ? row.challenge->percent(stage()) : 0;
+    row.bar->setPercentage(static_cast<float>(percent));
 
     row.diamond = createSprite(list, "AchivementDiamond.png", finished ? Vec2{540, y + 65} : Vec2{510, y}, 2);
     row.diamond->setScale(finished ? 0.6f : 1);

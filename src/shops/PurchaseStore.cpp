@@ -21,6 +21,7 @@ constexpr int kMostEnergy = std::numeric_limits<int>::max();
 
 /// Outlasts a payment and the flight of what it bought.
 constexpr float kBusySeconds = 2;
+constexpr float kClosingSeconds = 0.5f;
 
 constexpr int kFreeDiamonds = 10;
 constexpr int kFreeCaptionTag = 50;
@@ -67,16 +68,28 @@ RowList& PurchaseStore::buildList(int rows, float contentHeight) {
 
 void PurchaseStore::update(float) {
     for (const PackOffer& offer : packOffers_) offer.button->setOpacity(canBuy(offer) ? 255 : kDimmed);
-    // One reward at a time, each with its message: the next once this one's flight is over.
-    if (freeButton_ && !isHeldOff() && claimReward(keys::freeDiamondReward)) grantFreeDiamonds();
+    if (!freeButton_ || isHeldOff() || isClosing()) return;
+    if (closeAsked_) {
+        // The close wins over the next reward, which waits for the next opening with the rest.
+        closeAfter(kClosingSeconds);
+    } else if (claimReward(keys::freeDiamondReward)) {
+        // One reward at a time, each with its message: the next once this one's flight is over.
+        grantFreeDiamonds();
+    }
 }
 
 bool PurchaseStore::onTouchesBegan(const Touch& touch) {
-    if (!isHeldOff() && close_->contains(touch)) {
-        TapEffect(close_);
-        TapSound();
-        lockInput();
-        closeAfter(0.5f);
+    if (isClosing() || closeAsked_ || !close_->contains(touch)) return true;
+    // A purchase's hold refuses the close. On the diamond page the hold is a grant's: the close waits it
+    // out, so that rewards that wait one after another cannot hold the store open.
+    if (isHeldOff() && !freeButton_) return true;
+    TapEffect(close_);
+    TapSound();
+    lockInput();
+    if (isHeldOff()) {
+        closeAsked_ = true;
+    } else {
+        closeAfter(kClosingSeconds);
     }
     return true;
 }

@@ -52,6 +52,8 @@ private:
     Button* freeButton_ = nullptr;
     Label* freeCaption_ = nullptr;
     Label* countdown_ = nullptr;
+    /// Tapped while a grant held the store: it closes as the hold ends.
+    bool closeAsked_ = false;
 };
 
 }  // namespace fennimore

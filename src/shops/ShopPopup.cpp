@@ -136,6 +136,9 @@ void ShopPopup::orderCar(Button& sender, Order order) {
         lot->showParkingBlockBox(block, level);
         payDiamondsForCar(level, stage());
     } else {
+        // From now on every reward under the flag is the car's: one that waited without a car or a request
+        // keeps the count it read as.
+        settleWaitingRewards(keys::shopCarReward);
         reserveVideoCar({.stage = stage(), .block = block, .level = level});
         requestVideo(keys::shopCarReward);
     }

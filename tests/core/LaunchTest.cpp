@@ -137,6 +137,38 @@ TEST_F(Launch, ClearsTheFlagsThatTheHostListed) {
     EXPECT_EQ(store().get(keys::spineResetData), 1000);
 }
 
+struct SpineListing {
+    std::string_view name;
+    std::map<int, std::string> names;
+    int count;
+    std::vector<std::string> cleared, kept;
+};
+
+class SpineFlags : public GameTest, public testing::WithParamInterface<SpineListing> {};
+
+// A number under which no name is stored reads the empty name, and clears the flag of that name.
+TEST_P(SpineFlags, AreClearedForEveryNumberUpToTheStoredOneWhateverTheGaps) {
+    const auto& [_, names, count, cleared, kept] = GetParam();
+    for (const auto& [number, name] : names) store().set(keys::spineFlagName(number), name);
+    for (const auto& flags : {cleared, kept})
+        for (const std::string& name : flags) store().set(Key<bool>("SpineDataFlag_" + name), true);
+    store().save(keys::spineResetData, count);
+    game().launch();
+    for (const std::string& name : cleared) EXPECT_EQ(store().text("SpineDataFlag_" + name), "false") << name;
+    for (const std::string& name : kept) EXPECT_EQ(store().text("SpineDataFlag_" + name), "true") << name;
+    EXPECT_EQ(store().get(keys::spineResetData), 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SpineFlags,
+    testing::Values(
+        SpineListing{"OneFarName", {{15'000, "far"}}, 15'000, {"far", ""}, {}},
+        SpineListing{"AGapBeforeTheCount", {{1000, "a"}, {1002, "c"}}, 1001, {"a", ""}, {"c"}},
+        SpineListing{
+            "ADamagedCount", {{1000, "a"}, {1002, "c"}}, std::numeric_limits<int>::max(), {"a", "c", ""}, {}},
+        SpineListing{"ACountBelowTheFirst", {{1000, "a"}}, 999, {}, {"a", ""}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(Launch, ClearsTheLastFlagOfALongListing) {
     constexpr int kLast = 12'000;
     for (int number = 1000; number <= kLast; ++number)

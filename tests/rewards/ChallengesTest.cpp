@@ -37,6 +37,25 @@ TEST_F(ChallengesTest, HammeringClaimPaysOnce) {
     EXPECT_EQ(getDiamond(), 5);
 }
 
+TEST_F(ChallengesTest, ASlotOfAnUnknownTypeCountsNothingAndPaysNothing) {
+    store().save(keys::challengeType(0), 99);
+    store().save(keys::challengeType(2), -1);
+    store().save(keys::dailyVideos(1), 3);
+    store().save(keys::dailyMerges(1), 200);
+    openHub(HubTab::Challenges);
+    EXPECT_THAT(barPercentages("DC_Progress.png"), testing::ElementsAre(0, 100, 0));
+    EXPECT_EQ(std::ranges::count(texts(), "Watch 3 Video Ad & Get Rewards In A Day"), 2);
+    ASSERT_EQ(allShown("Claim").size(), 1u) << "the merges' alone";
+
+    // Where the first row's Claim stands when it shows.
+    const Vec2 merges = shown("Claim").centre();
+    tapAndWait(merges + Vec2{0, 170}, 3);
+    EXPECT_EQ(getDiamond(), 0);
+    tapAndWait(merges, 3);
+    EXPECT_EQ(getDiamond(), 3);
+    EXPECT_FALSE(isDailyChallangeCompleted(1)) << "nor does the HUD see one to claim";
+}
+
 TEST_F(ChallengesTest, AClaimOutlivesThePageAndStaysClaimed) {
     store().save(keys::dailyMerges(1), 200);
     openHub(HubTab::Challenges);

@@ -79,6 +79,26 @@ TEST_F(DailyGiftTest, ARewardForTheShopsCarIsLeftToTheShop) {
     EXPECT_EQ(store().get(keys::shopCarReward), 1);
 }
 
+TEST_F(DailyGiftTest, ADamagedCountThatNoCarOrRequestExplainsDoublesOneGift) {
+    store().save(keys::dailyGiftReward, 10);
+    openGift();
+    wait(3.1);
+    EXPECT_EQ(coinBalance(1), 10'000u);
+    closePage();
+
+    restart();
+    toTitle();
+    scenes().replace(std::make_unique<Scene>());
+    game().frame();
+    setClock(15);
+    openGift();
+    wait(1);
+    tapOn("Claim");
+    wait(3.1);
+    EXPECT_EQ(getDiamond(), 3) << "the next day's gift is not doubled";
+    EXPECT_EQ(store().get(keys::dailyGiftReward), 0);
+}
+
 TEST_F(DailyGiftTest, AClaimWhileItLeavesPaysAndLeavesTheGameWithInput) {
     openGift();
     tap(kPageClose);

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/host/demoClass.h"
 #include "shops/ShopsTest.h"
 
 namespace fennimore {
@@ -124,6 +125,37 @@ TEST_F(StorePages, WaitingRewardsArePaidOneAtATimeAndADamagedCountAsOneAtMost) {
         EXPECT_EQ(game().desktop().takeMessages().size(), static_cast<size_t>(std::max(rewards - 1, 0)));
         closePage();
         EXPECT_FALSE(shows("PurchaseStore")) << "it can be closed once it has paid";
+    }
+}
+
+TEST_F(StorePages, ACloseTappedThroughoutWinsOverTheWaitingRewardsAndLosesNone) {
+    for (const int waiting : {1, 3, 10}) {
+        SCOPED_TRACE(waiting);
+        setDEfDiamond(0);
+        store().save(keys::freeDiamondReward, waiting);
+        game().desktop().takeMessages();
+        tap(kDiamondCounter);
+        double open = 0;
+        // A tap every quarter of a second.
+        for (; shows("PurchaseStore") && open < 30; open += 0.25) {
+            tap(kPageClose);
+            wait(13.0 / 60);
+        }
+        EXPECT_LE(open, 2.5) << "gone after the first reward's hold and the close";
+        EXPECT_EQ(getDiamond(), 10);
+        size_t messages = game().desktop().takeMessages().size();
+
+        // The rest waits across a kill, and each opening pays one.
+        restart();
+        toPlayArea();
+        for (int opening = 1; opening < waiting + 2; ++opening) {
+            tapAndWait(kDiamondCounter, 2.1);
+            closePage();
+        }
+        EXPECT_EQ(getDiamond(), 10 * waiting);
+        messages += game().desktop().takeMessages().size();
+        EXPECT_EQ(messages, static_cast<size_t>(waiting)) << "one message for each";
+        EXPECT_FALSE(demoClass::isItemUnlock(keys::freeDiamondReward));
     }
 }
 

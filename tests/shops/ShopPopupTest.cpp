@@ -121,6 +121,23 @@ TEST_F(Shop, ARewardThatNoShopAskedForIsLeftForTheDailyGift) {
     EXPECT_EQ(parked(3), 0);
 }
 
+TEST_F(Shop, ADamagedCountThatNoCarOrRequestExplainsIsOneRewardAtMost) {
+    store().save(keys::shopCarReward, 5);
+    openWithVideoRow();
+    tapAndWait(buttonOfRow(3));
+    EXPECT_EQ(parked(3), 1) << "the one that waited";
+    finishVideo();
+    EXPECT_EQ(parked(3), 2) << "and the video's own";
+
+    restart();
+    toPlayArea();
+    openShop();
+    wait(1);
+    EXPECT_EQ(parked(3), 2);
+    EXPECT_EQ(getTotalCarPurchasedInStage(kStage), 2);
+    EXPECT_EQ(store().get(keys::shopCarReward), 0);
+}
+
 TEST_F(Shop, EachVideoAskedForBringsItsOwnCar) {
     openWithVideoRow();
     tapAndWait(buttonOfRow(3));

@@ -2,13 +2,15 @@
 
 import functools
 import html
+import io
 import math
-import re
 
+from fontTools.pens.svgPathPen import SVGPathPen
+from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTFont
 
 from scenery import scenery
-from steps.fonts import DISPLAY
+from steps.fonts import DISPLAY, display_face
 
 # The line under the logo, by language number.
 TAGLINES = {13: "Merge &amp; Race", 19: "Fusionieren &amp; Rasen", 10: "Fusionne et fonce", 34: "Junte e acelere",
@@ -45,35 +47,34 @@ def lamps(burning):
     return "".join(f'<use href="#startLamp" x="{x}" color="{colour}"/>' for x, colour in burning)
 
 
-# Play Bold's ъ reaches a sixth of an em past its own width, into the letter after it.
-OVERHANG = {"ъ": 1 / 6}
 # Of the ribbon's 348 points, with room at either end.
 TAGLINE_WIDTH = 280
 
 
-def spaced(text, size):
-    """Moves the letter after an overhanging one clear of it."""
-    return re.sub(f"([{''.join(OVERHANG)}])(.)",
-                  lambda pair: f'{pair[1]}<tspan dx="{OVERHANG[pair[1]] * size:.1f}">{pair[2]}</tspan>', text)
-
-
 @functools.cache
-def play():
-    return TTFont(DISPLAY.path)
+def face():
+    return TTFont(io.BytesIO(display_face(DISPLAY.path.read_bytes())))
 
 
-def width(text, size):
-    """In points, as Play Bold sets it."""
-    font = play()
-    letters, advances = font.getBestCmap(), font["hmtx"]
-    ems = sum(advances[letters[ord(letter)]][0] for letter in text) / font["head"].unitsPerEm
-    return (ems + sum(OVERHANG.get(letter, 0) for letter in text[:-1])) * size
+def outlines(text, size):
+    """The text in the display face as the game ships it, as a path from its baseline's left end, and its width in
+    points. Drawn from the shipped font, the ribbon's letters stand apart as they do in every label."""
+    font = face()
+    letters, shapes, scale = font.getBestCmap(), font.getGlyphSet(), size / font["head"].unitsPerEm
+    pen, x = SVGPathPen(shapes, ntos=lambda number: f"{number:.2f}"), 0
+    for letter in text:
+        shape = shapes[letters[ord(letter)]]
+        shape.draw(TransformPen(pen, (scale, 0, 0, -scale, x, 0)))
+        x += shape.width * scale
+    return pen.getCommands(), x
 
 
 def logo(tagline):
-    size = 33 if width(html.unescape(tagline), 33) <= TAGLINE_WIDTH else 29
-    words = (f'<text y="10" text-anchor="middle" font-family="Play" font-weight="bold" font-size="{size}" '
-             f'fill="#fff" stroke="#6e1636" stroke-width="6" paint-order="stroke">{spaced(tagline, size)}</text>')
+    text = html.unescape(tagline)
+    size = 33 if outlines(text, 33)[1] <= TAGLINE_WIDTH else 29
+    path, width = outlines(text, size)
+    words = (f'<path transform="translate({-width / 2:.2f} 10)" d="{path}" fill="#fff" stroke="#6e1636" '
+             'stroke-width="6" paint-order="stroke"/>')
     return at(0, 92, '<use href="#logoRibbon"/>' + words) + '<use href="#logo"/>'
 
 

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/host/Host.h"
 #include "core/state/Keys.h"
+#include "core/state/VideoCar.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Store.h"
 #include "engine/scene/SceneManager.h"
@@ -100,14 +101,24 @@ bool demoClass::isItemUnlock(const Key<int>& rewardKey) {
 }
 
 int waitingRewards(const Key<int>& rewardKey) {
-    return readCount(rewardKey);
+    const int waiting = readCount(rewardKey);
+    // The shop's car and the daily gift share a flag. With no car reserved and no video asked for under
+    // it, what waits there is a reward that an older game left, a true: more was written by no game.
+    if (rewardKey.name() == keys::shopCarReward.name() && !reservedVideoCar() && !isAwaited(rewardKey))
+        return std::min(waiting, 1);
+    return waiting;
+}
+
+void settleWaitingRewards(const Key<int>& rewardKey) {
+    if (const int waiting = waitingRewards(rewardKey); waiting != store().get(rewardKey))
+        store().save(rewardKey, waiting);
 }
 
 int unansweredVideos() {
     if (store().contains(keys::unansweredVideos)) return readCount(keys::unansweredVideos);
     // A game that kept no count emptied the name, or set the flag, once the request was answered.
     const std::string older = flagOfAnOlderRequest();
-    return !older.empty() && !demoClass::isItemUnlock(Key<int>(older)) ? 1 : 0;
+    return !older.empty() && readCount(Key<int>(older)) == 0 ? 1 : 0;
 }
 
 bool isAwaited(const Key<int>& rewardKey) {

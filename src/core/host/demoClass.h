@@ -92,6 +92,8 @@ inline constexpr int kMostWaitingRewards = 10;
 
 /// The rewards that wait under the flag. A damaged count reads as one at most, as an older game's true did.
 int waitingRewards(const Key<int>& rewardKey);
+/// Saves the count under the flag as it reads now, before a request or a reservation changes how it reads.
+void settleWaitingRewards(const Key<int>& rewardKey);
 /// The requests under the flag that `showVideoAd` named last that no reward has answered yet.
 int unansweredVideos();
 /// Whether a request under the flag waits for its answer.

@@ -92,19 +92,24 @@ int dateOfDailyChallenges() {
 }
 
 int challengeTypeInSlot(int slot) {
-    const int type = store().get(keys::challengeType(slot));
-    return isKnownType(type) ? type : kVideoChallenge;
+    return holdsKnownChallenge(slot) ? store().get(keys::challengeType(slot)) : kVideoChallenge;
+}
+
+bool holdsKnownChallenge(int slot) {
+    return isKnownType(store().get(keys::challengeType(slot)));
 }
 
 bool CheckDailyChallange(int type, int stage) {
     return isKnownType(type) && kChallenges[type].count(stage) >= globals.DC_LowerNumber.at(type);
 }
 
+bool isSlotComplete(int slot, int stage) {
+    return CheckDailyChallange(store().get(keys::challengeType(slot)), stage);
+}
+
 bool isDailyChallangeCompleted(int stage) {
-    // A slot that holds no known type is never complete.
     for (int slot = 0; slot < kChallengeSlotCount; ++slot) {
-        if (CheckDailyChallange(store().get(keys::challengeType(slot)), stage) && !GetChallangeStatus(slot))
-            return true;
+        if (isSlotComplete(slot, stage) && !GetChallangeStatus(slot)) return true;
     }
     return false;
 }

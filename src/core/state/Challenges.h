@@ -57,10 +57,15 @@ bool renewDailyChallenges(const LocalTime& today);
 /// The `dateNumber` of the day for which the set was drawn: it names the set.
 int dateOfDailyChallenges();
 
-/// Always an index of `kChallenges`, whatever was saved.
+/// Always an index of `kChallenges`, whatever was saved: a slot of a type that the game does not know
+/// looks like the video challenge's.
 int challengeTypeInSlot(int slot);
+/// Whether the slot holds a type that the game knows. One that it does not counts nothing.
+bool holdsKnownChallenge(int slot);
 /// Whether the type's counter has reached its target; false for an unknown type.
 bool CheckDailyChallange(int type, int stage = globals.WhichStageSelected);
+/// Whether the slot's challenge has reached its target; never for a slot of an unknown type.
+bool isSlotComplete(int slot, int stage);
 /// Whether a finished challenge waits to be claimed.
 bool isDailyChallangeCompleted(int stage = globals.WhichStageSelected);
 

@@ -188,17 +188,31 @@ void SpriteFrameCache::load(std::string_view file) {
 // split over frames; so the new sheet takes over the old one's, where the two are alike, as the stages' are.
 void SpriteFrameCache::chooseSheetOf(std::string_view name) {
     if (!Renderer::exists()) return;
-    const auto chosen = picture(name)->texture;
+    chosen_ = picture(name)->texture;
     for (const auto& texture : alternatives_) {
-        if (texture == chosen) continue;
-        chosen->takeStorageOf(*texture);
+        if (texture == chosen_) continue;
+        chosen_->takeStorageOf(*texture);
         Renderer::current().unload(texture);
     }
-    Renderer::current().prepare(chosen);
+    Renderer::current().prepare(chosen_);
 }
 
 void SpriteFrameCache::decodeSheetOf(std::string_view name) {
     if (Renderer::exists()) picture(name)->texture->decodeAhead();
+}
+
+bool SpriteFrameCache::letGoOfUnchosen() {
+    if (!Renderer::exists() || !chosen_) return true;
+    bool decoding = false;
+    for (const auto& texture : alternatives_) {
+        if (texture == chosen_) continue;
+        if (texture->isDecoding()) {
+            decoding = true;  // else the main thread would wait for it
+        } else {
+            Renderer::current().unload(texture);
+        }
+    }
+    return !decoding;
 }
 
 Picture SpriteFrameCache::picture(std::string_view name) {

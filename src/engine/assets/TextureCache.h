@@ -52,6 +52,9 @@ public:
     void chooseSheetOf(std::string_view name);
     /// Begins to decode the sheet with this frame, for a `chooseSheetOf` to come.
     void decodeSheetOf(std::string_view name);
+    /// Lets go of what a `decodeSheetOf` began for a `chooseSheetOf` that did not come. False while such a
+    /// decoding runs on: it is left to end, not waited for.
+    bool letGoOfUnchosen();
 
     bool has(std::string_view name) const { return frames_.contains(name); }
     Picture picture(std::string_view name);
@@ -62,6 +65,7 @@ private:
     std::array<unsigned char, 16> key_{};
     std::map<std::string, Picture, std::less<>> frames_;
     std::vector<std::shared_ptr<Texture>> alternatives_;
+    std::shared_ptr<Texture> chosen_;
 };
 
 inline TextureCache& textures() {

@@ -167,8 +167,11 @@ const StoredValue* Store::find(const KeyName& key) const {
     return found != state_->values.end() ? &found->second : nullptr;
 }
 
-size_t Store::size() const {
-    return state_->values.size();
+std::vector<std::string> Store::names() const {
+    std::vector<std::string> names;
+    names.reserve(state_->values.size());
+    for (const auto& [name, value] : state_->values) names.push_back(name);
+    return names;
 }
 
 void Store::put(const KeyName& key, StoredValue value) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/Service.h"
 #include "engine/platform/Key.h"
@@ -67,8 +68,8 @@ public:
     }
 
     bool contains(const KeyName& key) const { return find(key) != nullptr; }
-    /// How many values it holds.
-    size_t size() const;
+    /// The keys of all that it holds, in no order.
+    std::vector<std::string> names() const;
     /// Any value as text: "true" or "false", every digit of a number, empty when absent.
     std::string text(std::string_view name) const { return get(Key<std::string>(name)); }
 

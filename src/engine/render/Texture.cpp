@@ -85,6 +85,10 @@ bool Texture::decodeAhead() {
     return decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+bool Texture::isDecoding() const {
+    return decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 bool Texture::takeStorageOf(Texture& other) {
     const bool alike = other.header_.width == header_.width && other.header_.height == header_.height &&
                        other.mipmapped_ == mipmapped_;

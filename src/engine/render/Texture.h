@@ -30,6 +30,10 @@ public:
 
     /// Decodes on another thread, unless that has begun. True once `bind` will not have to wait.
     bool decodeAhead();
+    /// Whether a decoding on the other thread has yet to end. `unload` would wait for it.
+    bool isDecoding() const;
+    /// Whether it holds pixels, decoded or on the GPU, or is decoding them.
+    bool holdsPixels() const { return decoding_.valid() || !levels_.empty() || name_ != 0; }
     /// Goes on with the upload, by whole rows, until about this many pixels have gone to the GPU, and gives
     /// the number that went. Wants the pixels decoded (`decodeAhead`).
     long uploadPart(long pixels);

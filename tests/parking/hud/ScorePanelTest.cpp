@@ -1,6 +1,10 @@
 #include "parking/hud/HudTest.h"
 #include "parking/hud/TopBar.h"
 
+#include "core/screen/CarPictures.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/render/Texture.h"
+
 namespace fennimore {
 namespace {
 
@@ -133,6 +137,23 @@ TEST_F(HudTest, TheTabsLeadRoundTheStages) {
         EXPECT_THAT(game().host().takeCalls(), Contains("showInterstitialAd").Times(1));
         EXPECT_THAT(game().sound().looping(), ElementsAre("car run on main track.mp3"));
     }
+}
+
+// A game that draws begins to decode the next stage's sheet as its button is tapped.
+TEST_F(HudTest, TheTitleLetsGoOfTheSheetOfAStageSwitchCutShort) {
+    game().draw();
+    setTotalUnlockGameStage();
+    toPlayArea();
+    const std::shared_ptr<Texture> first = spriteFrames().picture(showcaseFrame(1, 1))->texture;
+    const std::shared_ptr<Texture> second = spriteFrames().picture(showcaseFrame(1, 2))->texture;
+    tap(kRightTab);
+    game().back();
+    ASSERT_TRUE(shows("MainScreen"));
+    ASSERT_TRUE(second->holdsPixels());
+    while (second->isDecoding()) game().frame();
+    wait(0.2);
+    EXPECT_FALSE(second->holdsPixels());
+    EXPECT_TRUE(first->holdsPixels());
 }
 
 TEST_F(HudTest, ABarThatFillsDuringAStageSwitchRaisesItsOwnStageOnReturn) {

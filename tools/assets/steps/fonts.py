@@ -1,7 +1,7 @@
-"""Each font name of the game, as a copy of an open font from a Debian package, or as a font of our own made
-from two of them."""
+"""Each font name of the game, as one of two fonts of our own made from open fonts of Debian packages."""
 
 import io
+import unicodedata
 from pathlib import Path
 from typing import NamedTuple
 
@@ -27,12 +27,20 @@ DISPLAY = Source(Path("/usr/share/fonts/truetype/play/Play-Bold.ttf"), "fonts-pl
 CYRILLIC = Source(Path("/usr/share/fonts/truetype/manrope/Manrope-Medium.ttf"), "fonts-manrope")
 CYRILLIC_LETTERS = range(0x400, 0x500)
 
-# A font changed from one under the SIL Open Font License may not keep a name that its licence reserves, and
-# Comfortaa's reserves "Comfortaa". So the rounded face has a name of its own.
+# A font changed from one under the SIL Open Font License may not keep a name that its licence reserves:
+# Comfortaa's reserves "Comfortaa", and Play's "Play", "Playtype" and "Playtype Sans". So both faces have names of
+# their own.
 MERGED_FAMILY = "Fennimore Rounded"
 MERGED_STYLE = "Bold"
 MERGED_SOURCES = [ROUNDED, CYRILLIC]
 MERGED = "merged"  # stands for the rounded face in `FONTS`
+DISPLAY_FAMILY = "Fennimore Square"
+DISPLAY_STYLE = "Bold"
+
+# A letter's ink may reach past its advance by a hair, into the side bearing of the letter after it, as the legs
+# of Play's k and к do (0.016 and 0.019 em). Further than that it meets that letter, as Play's ъ does (0.153 em), so
+# the letter is made as wide as its ink: the outline stays where it is, and only a text with such a letter widens.
+HAIR = 0.02  # of the em
 
 FONTS = {
     "ARLRDBD.ttf": MERGED,
@@ -46,14 +54,16 @@ FONTS = {
 NOTICE = (f"ARLRDBD.ttf, Marker Felt.ttf and system.ttf are the font {MERGED_FAMILY} {MERGED_STYLE}, made for this "
           "game under the SIL Open Font License: the Latin letters, digits, signs and metrics of Comfortaa Bold, and "
           "the Cyrillic letters of Manrope Medium. American Patriot Normal.ttf, CevicheOne-Regular.otf and arial.ttf "
-          "are Play Bold, unchanged.")
+          f"are the font {DISPLAY_FAMILY} {DISPLAY_STYLE}, made for this game from Play Bold under the same licence. "
+          "In both, a letter whose ink reached past its width into the next letter is as wide as its ink.")
 
 # The names that say what a font is. The copyright notice (0) and the licence (13, 14) are kept as they are.
 _NAMES = (1, 2, 3, 4, 6, 16, 17, 18, 21, 22, 25)
 
 
 def with_letters_of(base, donor, letters):
-    """The base font, drawing these letters as the donor does, scaled to the base's em."""
+    """The base font under our rounded face's name, drawing these letters as the donor does, scaled to the base's
+    em."""
     base, donor = TTFont(io.BytesIO(base)), TTFont(io.BytesIO(donor))
     if donor["head"].unitsPerEm != base["head"].unitsPerEm:
         scale_upem(donor, base["head"].unitsPerEm)
@@ -78,31 +88,54 @@ def with_letters_of(base, donor, letters):
     for table in base["cmap"].tables:
         if table.isUnicode():
             table.cmap.update(taken)
-    _rename(base, donor)
-    made = io.BytesIO()
-    base.save(made)
-    return made.getvalue()
+    copyright = f"{base['name'].getDebugName(0)} {donor['name'].getDebugName(0)}."
+    designers = f"{base['name'].getDebugName(9)}; {donor['name'].getDebugName(9)} (Cyrillic)"
+    return _finished(base, MERGED_FAMILY, MERGED_STYLE, {0: copyright, 9: designers})
 
 
-def _rename(font, donor):
-    """Our family name in every record that names the font, and both copyright notices."""
+def display_face(play):
+    """Play Bold under our own name, its letters within their advances."""
+    return _finished(TTFont(io.BytesIO(play)), DISPLAY_FAMILY, DISPLAY_STYLE)
+
+
+def _overhangs(font):
+    """The glyph of each letter whose ink reaches past its advance by more than a hair, and where its ink ends."""
+    glyf, widths, hair = font["glyf"], font["hmtx"], HAIR * font["head"].unitsPerEm
+    found = {}
+    for letter, name in font.getBestCmap().items():
+        if unicodedata.category(chr(letter)).startswith("L"):
+            glyf[name].recalcBounds(glyf)
+            if (end := getattr(glyf[name], "xMax", 0)) - widths[name][0] > hair:
+                found[name] = end
+    return found
+
+
+def _finished(font, family, style, notices=None):
+    """The font's bytes, with no letter reaching into the next, and our name in every record that names it. The
+    source's notices stay, but for those that `notices` gives, such as the copyright of a font made of two."""
+    widths = font["hmtx"]
+    for name, end in _overhangs(font).items():
+        widths[name] = (end, widths[name][1])
     names = font["name"]
     version = names.getDebugName(5).removeprefix("Version ")
-    postscript = f"{MERGED_FAMILY}-{MERGED_STYLE}".replace(" ", "")
-    copyright = f"{names.getDebugName(0)} {donor['name'].getDebugName(0)}."
-    designers = f"{names.getDebugName(9)}; {donor['name'].getDebugName(9)} (Cyrillic)"
-    records = {0: copyright, 1: MERGED_FAMILY, 2: MERGED_STYLE, 3: f"{version};FNMR;{postscript}",
-               4: f"{MERGED_FAMILY} {MERGED_STYLE}", 6: postscript, 9: designers}
+    postscript = f"{family}-{style}".replace(" ", "")
+    records = {1: family, 2: style, 3: f"{version};FNMR;{postscript}", 4: f"{family} {style}", 6: postscript,
+               **(notices or {})}
     for name_id in (*_NAMES, *records):
         names.removeNames(nameID=name_id)
     for name_id, text in records.items():
         names.setName(text, name_id, 3, 1, 0x409)
         names.setName(text, name_id, 1, 0, 0)
+    made = io.BytesIO()
+    font.save(made)
+    return made.getvalue()
 
 
 def build(workshop):
-    comfortaa, manrope = ROUNDED.path.read_bytes(), CYRILLIC.path.read_bytes()
-    merged = workshop.cached([Path(__file__).read_bytes(), comfortaa, manrope],
+    recipe = Path(__file__).read_bytes()
+    comfortaa, manrope, play = (source.path.read_bytes() for source in (ROUNDED, CYRILLIC, DISPLAY))
+    merged = workshop.cached([recipe, comfortaa, manrope],
                              lambda: with_letters_of(comfortaa, manrope, CYRILLIC_LETTERS))
+    display = workshop.cached([recipe, play], lambda: display_face(play))
     for name, source in FONTS.items():
-        workshop.write(name, merged if source == MERGED else source.path.read_bytes())
+        workshop.write(name, merged if source == MERGED else display)

@@ -1,4 +1,5 @@
-// Linked into the sanitized programs only, to keep the leak checker's report at exit true.
+// Linked into every sanitized program, the tests and the tools alike, to keep the leak checker's report at
+// exit true.
 
 // The GL driver keeps a few allocations in its globals; once it is unloaded, the leak checker takes them for
 // lost.
