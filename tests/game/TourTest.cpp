@@ -43,7 +43,7 @@ TEST_P(Tour, EveryScreenIsCompleteTranslatedAndReadable) {
             EXPECT_GE(label->shownFontSize(), kSmallestReadableSize) << stop << ": " << label->text();
         }
         for (const Caption& caption : captionsOnPictures(game())) {
-            if (caption.isCramped()) {
+            if (caption.isCramped(stop)) {
                 cramped.try_emplace({caption.text, caption.picture},
                                     fmt::format("{}: {} points from the edge at a size of {}", stop,
                                                 caption.room, caption.size));

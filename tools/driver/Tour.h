@@ -46,8 +46,21 @@ struct Caption {
     float room;  ///< in points, on its tighter side; below 0 when the letters run past the picture
     float size;  ///< of its letters on the screen, in points
 
-    bool isCramped() const { return room < kLeastRoom * size; }
+    /// At a stop of the tour: a few captions are held to what their layout leaves them (`kLayoutRooms`).
+    bool isCramped(std::string_view stop) const;
 };
+
+/// A caption whose layout leaves its letters less room than `Caption::kLeastRoom`, however it is worded.
+struct LayoutRoom {
+    std::string_view stop;
+    std::string_view english;  ///< as translated, with "{}" for the number that it shows
+    float room;                ///< in points, the least that the caption must still keep
+};
+
+inline constexpr auto kLayoutRooms = std::to_array<LayoutRoom>({
+    // A slot's day is written 17 points below the top of its picture, at a size of 30.
+    {.stop = "daily-gift", .english = "Day {}", .room = 3},
+});
 
 /// A text shown on the screen, and how far its letters keep from the nearest edge of the screen.
 struct TextOnScreen {

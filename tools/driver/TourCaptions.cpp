@@ -1,8 +1,11 @@
 // Where the words on the screen stand against the edges of the screen and of the pictures they are written
 // on. The pictures' edges are told from drawings of the screen with the words and the pictures changed: no GL
 // is read but the screen's pixels.
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
+#include "core/Text.h"
 #include "core/screen/widgets/HintAnimation.h"
 #include "driver/Driver.h"
 #include "driver/Tour.h"
@@ -164,7 +167,21 @@ bool isReadable(const Shown& shown, const std::vector<Shown>& tree) {
            !isCovered(shown, tree);
 }
 
+/// Whether a text is the translation of `english` with the number that it shows in place of "{}".
+bool translates(const std::string& text, std::string_view english) {
+    const auto digits = std::ranges::find_if(text, [](unsigned char each) { return std::isdigit(each); });
+    const auto end = std::find_if_not(digits, text.end(), [](unsigned char each) { return std::isdigit(each); });
+    return MultiLanguage(fmt::format(fmt::runtime(english), std::string(digits, end))) == text;
+}
+
 }  // namespace
+
+bool Caption::isCramped(std::string_view stop) const {
+    for (const LayoutRoom& layout : kLayoutRooms) {
+        if (layout.stop == stop && translates(text, layout.english)) return room < layout.room;
+    }
+    return room < kLeastRoom * size;
+}
 
 std::vector<TextOnScreen> textsOnScreen() {
     const std::vector<Shown> tree = screenTree();

@@ -20,7 +20,7 @@ int main(int argc, char** argv) try {
     int cramped = 0;
     takeTour(game, language->column, [&](const std::string& name) {
         for (const Caption& caption : captionsOnPictures(game)) {
-            if (!caption.isCramped()) continue;
+            if (!caption.isCramped(name)) continue;
             ++cramped;
             std::cerr << fmt::format("{}: \"{}\" keeps {} points from the edge of {}, at a size of {}\n",
                                      name, caption.text, caption.room, caption.picture, caption.size);
