@@ -170,7 +170,8 @@ bool isReadable(const Shown& shown, const std::vector<Shown>& tree) {
 /// Whether a text is the translation of `english` with the number that it shows in place of "{}".
 bool translates(const std::string& text, std::string_view english) {
     const auto digits = std::ranges::find_if(text, [](unsigned char each) { return std::isdigit(each); });
-    const auto end = std::find_if_not(digits, text.end(), [](unsigned char each) { return std::isdigit(each); });
+    const auto end =
+        std::find_if_not(digits, text.end(), [](unsigned char each) { return std::isdigit(each); });
     return MultiLanguage(fmt::format(fmt::runtime(english), std::string(digits, end))) == text;
 }
 
