@@ -167,12 +167,18 @@ bool isReadable(const Shown& shown, const std::vector<Shown>& tree) {
            !isCovered(shown, tree);
 }
 
-/// Whether a text is the translation of `english` with the number that it shows in place of "{}".
-bool translates(const std::string& text, std::string_view english) {
-    const auto digits = std::ranges::find_if(text, [](unsigned char each) { return std::isdigit(each); });
-    const auto end =
-        std::find_if_not(digits, text.end(), [](unsigned char each) { return std::isdigit(each); });
-    return MultiLanguage(fmt::format(fmt::runtime(english), std::string(digits, end))) == text;
+/// Whether a text is the translation of `english` with a number in place of "{}". Only the translation with 1
+/// is looked up: a text that the table lacks would be logged as untranslated.
+bool translates(std::string_view text, std::string_view english) {
+    const std::string one = MultiLanguage(fmt::format(fmt::runtime(english), 1));
+    const size_t at = one.find('1');
+    if (at == std::string::npos) return false;
+    const std::string_view before = std::string_view(one).substr(0, at);
+    const std::string_view after = std::string_view(one).substr(at + 1);
+    if (text.size() <= before.size() + after.size() || !text.starts_with(before) || !text.ends_with(after))
+        return false;
+    const std::string_view number = text.substr(before.size(), text.size() - before.size() - after.size());
+    return std::ranges::all_of(number, [](unsigned char each) { return std::isdigit(each); });
 }
 
 }  // namespace
