@@ -53,13 +53,17 @@ struct Caption {
 /// A caption whose layout leaves its letters less room than `Caption::kLeastRoom`, however it is worded.
 struct LayoutRoom {
     std::string_view stop;
-    std::string_view english;  ///< as translated, with "{}" for the number that it shows
-    float room;                ///< in points, the least that the caption must still keep
+    /// As translated, with "{}" for the number that it shows; or a mark, as it stands.
+    std::string_view english;
+    float room;  ///< in points, the least that the caption must still keep
 };
 
 inline constexpr auto kLayoutRooms = std::to_array<LayoutRoom>({
     // A slot's day is written 17 points below the top of its picture, at a size of 30.
     {.stop = "daily-gift", .english = "Day {}", .room = 3},
+    // The next car's silhouette bears its mark at its centre, and stage 2's kart, a low open frame, is lower
+    // than the mark: it stands over the kart.
+    {.stop = "new-car-2", .english = "?", .room = -3},
 });
 
 /// A text shown on the screen, and how far its letters keep from the nearest edge of the screen.

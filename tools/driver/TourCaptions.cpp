@@ -185,7 +185,8 @@ bool translates(std::string_view text, std::string_view english) {
 
 bool Caption::isCramped(std::string_view stop) const {
     for (const LayoutRoom& layout : kLayoutRooms) {
-        if (layout.stop == stop && translates(text, layout.english)) return room < layout.room;
+        if (layout.stop == stop && (text == layout.english || translates(text, layout.english)))
+            return room < layout.room;
     }
     return room < kLeastRoom * size;
 }
