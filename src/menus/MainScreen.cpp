@@ -109,7 +109,8 @@ void MainScreen::buildButtons() {
 
 void MainScreen::buildLinks() {
     privacy_ = addLink(*this, "Privacy Policy", {kWindow.width, kWindow.height - 10}, {1, 1});
-    privacy_->setBox({privacy_->width() + 12, 0});  // keeps its last letter off the edge
+    // Keeps its last letter, whose bold outline reaches past its advance, 12 points off the edge.
+    privacy_->setBox({privacy_->width() + 16, 0});
     revoke_ = addLink(*this, "Revoke Consent", {20, 100}, {0, 0.5f});
     revoke_->setVisible(demoClass::IsShowRevokeConsent());
     moreApps_ = createSprite(*this, "NMoreAppBTN.png", {kWindow.width - 80, 100}, 500, From::File);

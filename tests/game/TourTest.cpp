@@ -28,7 +28,8 @@ class Tour : public GameTest, public testing::WithParamInterface<TourLanguage> {
 
 TEST_P(Tour, EveryScreenIsCompleteTranslatedAndReadable) {
     std::set<std::string> untranslated;
-    std::map<std::pair<std::string, std::string>, std::string> cramped;  // a text on a picture: where, how
+    // A text on a picture or on the screen: where, how
+    std::map<std::pair<std::string, std::string>, std::string> cramped;
     const LogTap tap([&](LogLevel, std::string_view line) {
         constexpr std::string_view kPrefix = "untranslated: ";
         if (line.starts_with(kPrefix)) untranslated.emplace(line.substr(kPrefix.size()));
@@ -42,10 +43,16 @@ TEST_P(Tour, EveryScreenIsCompleteTranslatedAndReadable) {
             EXPECT_GE(label->shownFontSize(), kSmallestReadableSize) << stop << ": " << label->text();
         }
         for (const Caption& caption : captionsOnPictures(game())) {
-            if (caption.isCramped()) {
+            if (caption.isCramped(stop)) {
                 cramped.try_emplace({caption.text, caption.picture},
                                     fmt::format("{}: {} points from the edge at a size of {}", stop,
                                                 caption.room, caption.size));
+            }
+        }
+        for (const TextOnScreen& text : textsOnScreen()) {
+            if (text.isCramped()) {
+                cramped.try_emplace({text.text, "the screen"},
+                                    fmt::format("{}: {} points from the edge", stop, text.room));
             }
         }
     });

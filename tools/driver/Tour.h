@@ -46,8 +46,39 @@ struct Caption {
     float room;  ///< in points, on its tighter side; below 0 when the letters run past the picture
     float size;  ///< of its letters on the screen, in points
 
-    bool isCramped() const { return room < kLeastRoom * size; }
+    /// At a stop of the tour: a few captions are held to what their layout leaves them (`kLayoutRooms`).
+    bool isCramped(std::string_view stop) const;
 };
+
+/// A caption whose layout leaves its letters less room than `Caption::kLeastRoom`, however it is worded.
+struct LayoutRoom {
+    std::string_view stop;
+    /// As translated, with "{}" for the number that it shows; or a mark, as it stands.
+    std::string_view english;
+    float room;  ///< in points, the least that the caption must still keep
+};
+
+inline constexpr auto kLayoutRooms = std::to_array<LayoutRoom>({
+    // A slot's day is written 17 points below the top of its picture, at a size of 30.
+    {.stop = "daily-gift", .english = "Day {}", .room = 3},
+    // The next car's silhouette bears its mark at its centre, and stage 2's kart, a low open frame, is lower
+    // than the mark: it stands over the kart.
+    {.stop = "new-car-2", .english = "?", .room = -3},
+});
+
+/// A text shown on the screen, and how far its letters keep from the nearest edge of the screen.
+struct TextOnScreen {
+    /// In points: nearer, letters look cut off by the edge of a phone's screen.
+    static constexpr float kLeastRoom = 12;
+
+    std::string text;
+    float room;  ///< in points; below 0 when the letters run off the screen
+
+    bool isCramped() const { return room < kLeastRoom; }
+};
+
+/// The texts shown whole and uncovered, apart from a tutorial's hand.
+std::vector<TextOnScreen> textsOnScreen();
 
 /// The texts shown on the pictures that they are children of, whole and uncovered, apart from a tutorial's
 /// hand. Draws the screen four times over to tell what shows of the pictures.

@@ -1,7 +1,11 @@
-// Where the words written on a picture stand against its edges, told from drawings of the screen with the
-// words and the pictures changed: no GL is read but the screen's pixels.
+// Where the words on the screen stand against the edges of the screen and of the pictures they are written
+// on. The pictures' edges are told from drawings of the screen with the words and the pictures changed: no GL
+// is read but the screen's pixels.
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
+#include "core/Text.h"
 #include "core/screen/widgets/HintAnimation.h"
 #include "driver/Driver.h"
 #include "driver/Tour.h"
@@ -62,10 +66,10 @@ private:
     std::vector<bool> changed_;
 };
 
-/// From the edge of the letters on a row, away from them by `step`: how far the picture goes on, or, below 0,
-/// how far back under the letters it begins.
-float roomFrom(const std::function<bool(Vec2)>& picture, Vec2 edge, float step) {
-    const auto shows = [&](float points) { return picture(edge + Vec2{step * (points + 0.5f), 0}); };
+/// From the edge of the letters, away from them by `step` (a point across or up): how far the picture goes
+/// on, or, below 0, how far back under the letters it begins.
+float roomFrom(const std::function<bool(Vec2)>& picture, Vec2 edge, Vec2 step) {
+    const auto shows = [&](float points) { return picture(edge + step * (points + 0.5f)); };
     float points = 0;
     if (shows(0)) {
         while (points < kAmpleRoom && shows(points + 1)) ++points;
@@ -157,7 +161,50 @@ private:
     std::vector<Node*> pictures_;
 };
 
+/// A text shown whole and uncovered, apart from a tutorial's hint.
+bool isReadable(const Shown& shown, const std::vector<Shown>& tree) {
+    return !isHint(*shown.node) && shown.node->opacity() > 0 && isWhole(*shown.node) &&
+           !isCovered(shown, tree);
+}
+
+/// Whether a text is the translation of `english` with a number in place of "{}". Only the translation with 1
+/// is looked up: a text that the table lacks would be logged as untranslated.
+bool translates(std::string_view text, std::string_view english) {
+    const std::string one = MultiLanguage(fmt::format(fmt::runtime(english), 1));
+    const size_t at = one.find('1');
+    if (at == std::string::npos) return false;
+    const std::string_view before = std::string_view(one).substr(0, at);
+    const std::string_view after = std::string_view(one).substr(at + 1);
+    if (text.size() <= before.size() + after.size() || !text.starts_with(before) || !text.ends_with(after))
+        return false;
+    const std::string_view number = text.substr(before.size(), text.size() - before.size() - after.size());
+    return std::ranges::all_of(number, [](unsigned char each) { return std::isdigit(each); });
+}
+
 }  // namespace
+
+bool Caption::isCramped(std::string_view stop) const {
+    for (const LayoutRoom& layout : kLayoutRooms) {
+        if (layout.stop == stop && (text == layout.english || translates(text, layout.english)))
+            return room < layout.room;
+    }
+    return room < kLeastRoom * size;
+}
+
+std::vector<TextOnScreen> textsOnScreen() {
+    const std::vector<Shown> tree = screenTree();
+    std::vector<TextOnScreen> texts;
+    for (const Shown& each : tree) {
+        const auto* label = dynamic_cast<const Label*>(each.node);
+        if (!label || !isReadable(each, tree)) continue;
+        const Rect ink = label->toScreen()(label->inkBounds());
+        if (ink.empty()) continue;
+        const float room = std::min({ink.left - kWindowRect.left, kWindowRect.right - ink.right,
+                                     ink.bottom - kWindowRect.bottom, kWindowRect.top - ink.top});
+        texts.push_back({label->text(), room});
+    }
+    return texts;
+}
 
 std::vector<Caption> captionsOnPictures(Driver& game) {
     const std::vector<Shown> tree = screenTree();
@@ -206,11 +253,15 @@ std::vector<Caption> captionsOnPictures(Driver& game) {
             shown.bottom > ink.bottom + kWholeText || shown.top < ink.top - kWholeText) {
             continue;  // partly under something else
         }
+        // Beside the letters on three rows, and above and below them on three columns.
         float room = kAmpleRoom;
         for (const float share : {0.25f, 0.5f, 0.75f}) {
+            const float x = mix(ink.left, ink.right, share);
             const float y = mix(ink.bottom, ink.top, share);
-            room = std::min(
-                {room, roomFrom(onPicture, {ink.left, y}, -1), roomFrom(onPicture, {ink.right, y}, 1)});
+            room = std::min({room, roomFrom(onPicture, {ink.left, y}, {-1, 0}),
+                             roomFrom(onPicture, {ink.right, y}, {1, 0}),
+                             roomFrom(onPicture, {x, ink.bottom}, {0, -1}),
+                             roomFrom(onPicture, {x, ink.top}, {0, 1})});
         }
         const float size = label->shownFontSize() * std::abs(label->toScreen().xAxis.x);
         captions.push_back({label->text(), std::string(picture.pictureName()), room, size});

@@ -1,5 +1,5 @@
-// Writes a screenshot of every screen into a folder, and names the captions crammed against the edge of their
-// picture; see docs/driver.md.
+// Writes a screenshot of every screen into a folder, and names the texts crammed against the edge of their
+// picture or of the screen; see docs/driver.md.
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -20,10 +20,16 @@ int main(int argc, char** argv) try {
     int cramped = 0;
     takeTour(game, language->column, [&](const std::string& name) {
         for (const Caption& caption : captionsOnPictures(game)) {
-            if (!caption.isCramped()) continue;
+            if (!caption.isCramped(name)) continue;
             ++cramped;
             std::cerr << fmt::format("{}: \"{}\" keeps {} points from the edge of {}, at a size of {}\n",
                                      name, caption.text, caption.room, caption.picture, caption.size);
+        }
+        for (const TextOnScreen& text : textsOnScreen()) {
+            if (!text.isCramped()) continue;
+            ++cramped;
+            std::cerr << fmt::format("{}: \"{}\" keeps {} points from the edge of the screen\n", name,
+                                     text.text, text.room);
         }
         game.screenshot().savePng(folder / (name + ".png"));
     });

@@ -88,7 +88,7 @@ TEST_F(LevelUpPopupTest, TheBarsMarksStayWholeOnTheScreenInALongLanguage) {
     int marks = 0;
     for (const Shown& each : screenTree()) {
         const auto* label = dynamic_cast<const Label*>(each.node);
-        if (!label || !label->text().starts_with("Stufe\u00a0")) continue;
+        if (!label || !label->text().starts_with("Lv.")) continue;
         ++marks;
         const float width = TextLayout::wrapped(languageFont(kRoundedFont), decodeUtf8(label->text()),
                                                 label->shownFontSize(), 0)
