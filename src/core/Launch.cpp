@@ -1,8 +1,11 @@
 #include "core/Launch.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Settings.h"
 #include "core/SplashScreen.h"
@@ -26,30 +29,34 @@ namespace {
 
 constexpr int kFirstSpineName = 1000;
 
-/// The largest number under which the store holds a name, written as the launch reads it; one less than
-/// the first when there is none.
-int lastListedSpineName() {
-    int last = kFirstSpineName - 1;
+/// The numbers from the first up to `last` under which the store holds a name, written as the launch reads
+/// them.
+std::vector<int> listedSpineNames(int last) {
+    std::vector<int> listed;
     for (const std::string& key : store().names()) {
         int number = 0;
         const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
-        if (error == std::errc{} && number > last && key == std::to_string(number)) last = number;
+        if (error == std::errc{} && number >= kFirstSpineName && number <= last &&
+            key == std::to_string(number))
+            listed.push_back(number);
     }
-    return last;
+    std::ranges::sort(listed);
+    return listed;
 }
 
 /// The host lists the names of its flags under the numbers from 1000 up to "SpineResetData", each name a
-/// value of its own. Every number past the last one listed reads the empty name and clears the same one
-/// flag, so the count stops there once that flag is cleared, and a damaged count costs nothing.
+/// value of its own, and each number clears the flag it names. A number under which nothing is stored names
+/// the empty flag, so only the numbers listed need a look, and the empty flag one: a damaged count or listing
+/// costs nothing.
 void resetSpineFlags() {
-    const int lastListed = lastListedSpineName();
+    const int last = store().get(keys::spineResetData);
     const auto clear = [](const std::string& name) {
         store().set(Key<bool>(std::string(keys::kSpineFlagPrefix) + name), false);
     };
-    std::int64_t number = kFirstSpineName;  // which may pass the largest int
-    for (; number <= std::min(store().get(keys::spineResetData), lastListed); ++number)
-        clear(store().get(keys::spineFlagName(static_cast<int>(number))));
-    if (number <= store().get(keys::spineResetData)) clear("");
+    const std::vector<int> listed = listedSpineNames(last);
+    for (const int number : listed) clear(store().get(keys::spineFlagName(number)));
+    if (last >= kFirstSpineName && std::cmp_less(listed.size(), std::int64_t{last} - kFirstSpineName + 1))
+        clear("");
     store().set(keys::spineIndex, 1);
     store().set(keys::spineFirstOpen, false);
     store().save(keys::spineResetData, kFirstSpineName);

@@ -166,6 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
         SpineListing{"AGapBeforeTheCount", {{1000, "a"}, {1002, "c"}}, 1001, {"a", ""}, {"c"}},
         SpineListing{
             "ADamagedCount", {{1000, "a"}, {1002, "c"}}, std::numeric_limits<int>::max(), {"a", "c", ""}, {}},
+        SpineListing{"ANameFarOutAndADamagedCount",
+                     {{1000, "a"}, {2'147'483'646, "far"}},
+                     std::numeric_limits<int>::max(),
+                     {"a", "far", ""},
+                     {}},
         SpineListing{"ACountBelowTheFirst", {{1000, "a"}}, 999, {}, {"a", ""}}),
     [](const auto& test) { return std::string(test.param.name); });
 
