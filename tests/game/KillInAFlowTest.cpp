@@ -54,6 +54,14 @@ void park(const Cars& cars, int invented) {
     for (const auto& [block, level] : cars) setCarNumberAtParkingBlock(block, level, 1);
 }
 
+/// Launches at that moment, with the same dice each time, and waits out the splash.
+void launchAt(Driver& game, const LocalTime& moment) {
+    wallClock().set(moment);
+    rng().seed(1);
+    EXPECT_TRUE(game.launch());
+    game.wait(kSplashSeconds);
+}
+
 void toPlayArea(Driver& game) {
     globals.WhichStageSelected = 1;
     scenes().replace(sceneFactories.playArea());
@@ -340,10 +348,7 @@ const Flow kFlows[] = {
      .setUp =
          [](Driver& game) {
              game.restart();
-             wallClock().set({.year = 2026, .month = 3, .day = 15, .hour = 9});
-             rng().seed(1);
-             EXPECT_TRUE(game.launch());
-             game.wait(kSplashSeconds);
+             launchAt(game, {.year = 2026, .month = 3, .day = 15, .hour = 9});
          },
      .input =
          [](Driver& game) {
@@ -477,10 +482,7 @@ std::string differences(const Game& found, const Game& wanted) {
 Game nextLaunchAfter(const Flow& flow, std::optional<double> moment, Leaving leaving) {
     const TempFolder folder;
     Driver game(folder / "save.db");
-    wallClock().set(kFirstLaunch);
-    rng().seed(1);
-    EXPECT_TRUE(game.launch());
-    game.wait(kSplashSeconds);
+    launchAt(game, kFirstLaunch);
     flow.setUp(game);
     if (moment) {
         flow.input(game);
@@ -490,10 +492,7 @@ Game nextLaunchAfter(const Flow& flow, std::optional<double> moment, Leaving lea
     if (leaving == Leaving::BackKey) game.back();
 
     game.restart();
-    wallClock().set(flow.nextLaunch);
-    rng().seed(1);
-    EXPECT_TRUE(game.launch());
-    game.wait(kSplashSeconds);
+    launchAt(game, flow.nextLaunch);
     toPlayArea(game);
     game.wait(kSettleSeconds);
     EXPECT_NO_THROW(Invariants().check());
@@ -571,10 +570,7 @@ TEST(KillOnTheTrack, TheNextLaunchPutsEachCarBackNearWhereItWas) {
                      << "sent " << gap << " s apart, killed " << moment << " s after the second car");
         const TempFolder folder;
         Driver game(folder / "save.db");
-        wallClock().set(kFirstLaunch);
-        rng().seed(1);
-        ASSERT_TRUE(game.launch());
-        game.wait(kSplashSeconds);
+        launchAt(game, kFirstLaunch);
         park({{1, kLevel}, {2, kLevel}}, kLevel);
         openLanes(2);
         toPlayArea(game);
@@ -587,9 +583,7 @@ TEST(KillOnTheTrack, TheNextLaunchPutsEachCarBackNearWhereItWas) {
         const int stride = getSpeedOfRunningCarInStage(kLevel, 1);
 
         game.restart();
-        wallClock().set(kNextLaunch);
-        ASSERT_TRUE(game.launch());
-        game.wait(kSplashSeconds);
+        launchAt(game, kNextLaunch);
         globals.WhichStageSelected = 1;
         scenes().replace(sceneFactories.playArea());
         // Where each is drawn in the first frame.
