@@ -35,10 +35,11 @@ std::vector<int> listedSpineNames(int last) {
     std::vector<int> listed;
     for (const std::string& key : store().names()) {
         int number = 0;
-        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
-        if (error == std::errc{} && number >= kFirstSpineName && number <= last &&
-            key == std::to_string(number))
-            listed.push_back(number);
+        // Read back, the number must spell the key: "01000" or "1000x" is not a number the launch reads.
+        const bool isNumber =
+            std::from_chars(key.data(), key.data() + key.size(), number).ec == std::errc{} &&
+            key == std::to_string(number);
+        if (isNumber && number >= kFirstSpineName && number <= last) listed.push_back(number);
     }
     std::ranges::sort(listed);
     return listed;

@@ -19,8 +19,8 @@ public:
     void putBack(int slot, int block, int level);
     void remove(int slot);
     void step(Till& till);
-    /// Where each car is, with the keys of the background step: as the screen is left, and now and then while
-    /// they run.
+    /// Where each car is, with the keys of the background step: as the screen is left, as cars come and go,
+    /// and now and then while they run.
     void savePlaces() const;
 
     /// On the HUD and in `TotalEarningPerSecond`.
